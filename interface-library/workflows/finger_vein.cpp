@@ -1,0 +1,57 @@
+#include "workflows/finger_vein.h"
+
+#include "common/exchange_files.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+#include "workflows/residents_dispatcher.h"
+
+// From the capture library; see ZniFingerVeinlib.def. Each returns 0 for success.
+extern "C" {
+__declspec(dllimport) int __stdcall FVC_InitDevice();
+__declspec(dllimport) int __stdcall FVC_CaptureForServerAfterCEB(const char* challengeId, char* veinTemplate);
+__declspec(dllimport) int __stdcall FVC_Terminate();
+}
+
+namespace tavu {
+namespace {
+
+constexpr size_t kTemplateSize = 2000;  // with the terminating zero
+
+// The device wants FVC_Terminate even after a failed start.
+struct DeviceStopper {
+  ~DeviceStopper() { FVC_Terminate(); }
+};
+
+bool Capture(const std::string& challengeId, std::string& veinTemplate) {
+  const DeviceStopper stopper;
+  if (const int code = FVC_InitDevice()) {
+    return FailWithErrorReply("初始化指静脉设备出错，错误代码为:" + std::to_string(code));
+  }
+  std::string buffer(2 * kTemplateSize, '\0');  // a margin, because the library is not told the size
+  if (const int code = FVC_CaptureForServerAfterCEB(challengeId.c_str(), buffer.data())) {
+    return FailWithErrorReply("指静脉获取指纹出错，错误代码为:" + std::to_string(code));
+  }
+  veinTemplate = buffer.substr(0, buffer.find('\0'));
+  return veinTemplate.size() < kTemplateSize || FailWithErrorReply("指静脉获取指纹出错，设备返回的模板数据过长");
+}
+
+}  // namespace
+
+bool VerifyFingerVein(std::string_view aFuncCode) {
+  // A request that cannot be read ends the whole call, rather than a registration going out with empty values.
+  ReadWholeFile(RequestFilePath());
+  const TXMLRecordArr request = RequestFields();
+
+  if (!DispatchResidentsRequest("SGSWRU005")) return false;
+  const auto challenge = SuccessfulReplyFields();
+  std::string veinTemplate;
+  if (!challenge || !Capture(RecordValue(*challenge, "challengeid"), veinTemplate)) return false;
+
+  const auto detail = [&](const char* name) { return aFuncCode == "SGSWSB006" ? RecordValue(request, name) : ""; };
+  WriteRequestFile({kFileDeclaration, "<ROW>", "<VER>1.1</VER>", XmlField("GROUPNAME", RecordValue(request, "aac002")),
+                    XmlField("AKB066", detail("akb066")), XmlField("AAE013", detail("aae013")),
+                    XmlField("CKE802", detail("cke802")), XmlField("VEINTEMPLATE", veinTemplate), "</ROW>"});
+  return DispatchResidentsRequest("SGSWRU006") && SuccessfulReplyFields();
+}
+
+}  // namespace tavu
