@@ -1,0 +1,3 @@
+/* Both public headers must compile as C, alone. */
+#include "hesmo.h"
+#include "tavu.h"
