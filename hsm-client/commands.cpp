@@ -106,7 +106,10 @@ int __stdcall iGetKey(int socket, int indexA, int indexB, int countA, int countB
   Exchange exchange(socket);
   if (const int failure = exchange.HsmTransact(request.Wire(), kHeadLength)) return failure;
   const size_t length = exchange.Reply()[1] << 8 | exchange.Reply()[2];
-  if (length > kLongestData) return HESMO_BAD_ARGUMENT;
+  if (length > kLongestData) {
+    exchange.DiscardReply(kHeadLength + length);
+    return HESMO_BAD_ARGUMENT;
+  }
   if (const int failure = exchange.ReceiveReply(kHeadLength + length)) return failure;
   BinToHex(exchange.Reply().subspan(kHeadLength, length), keyData);
   return 0;

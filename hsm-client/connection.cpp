@@ -75,6 +75,18 @@ int Exchange::ReceiveReply(size_t length) {
   return 0;
 }
 
+void Exchange::DiscardReply(size_t length) {
+  for (size_t seen = received_; seen < length && GetTickCount() - sentAt_ < kReplyPatience;) {
+    fd_set sockets{1, {static_cast<SOCKET>(socket_)}};
+    timeval quiet{1, 0};  // the length may be nonsense, with nothing more to come
+    if (select(0, &sockets, nullptr, nullptr, &quiet) != 1) break;
+    const int count = recv(socket_, reinterpret_cast<char*>(ReplyBuffer.data()), ReplyBuffer.size(), 0);
+    if (count <= 0) break;
+    seen += count;
+  }
+  received_ = 0;
+}
+
 }  // namespace hesmo
 
 // Winsock is started at every call of the entry point and never cleaned up. Callers rely on finding it started.

@@ -20,6 +20,9 @@ class Exchange {
   // Reads on until the reply has `length` bytes. 0 or HESMO_RECEIVE_FAILED.
   int ReceiveReply(size_t length);
 
+  // Throws away the rest of a reply of `length` bytes, so that it cannot pass for the next one.
+  void DiscardReply(size_t length);
+
   // Only what this exchange has received.
   Bytes Reply() const { return {ReplyBuffer.data(), received_}; }
 

@@ -42,7 +42,7 @@ TEST_CASE_FIXTURE(Host, "tavu.dll imports only Windows and the finger-vein libra
   Load();
   CHECK(Headers(Library()).FileHeader.Machine == IMAGE_FILE_MACHINE_I386);
   CHECK(ImportedLibraries(Library()) ==
-        Words("crypt32.dll gdi32.dll gdiplus.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll rpcrt4.dll "
+        Words("crypt32.dll gdi32.dll gdiplus.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll rpcrt4.dll "
               "user32.dll version.dll wininet.dll ws2_32.dll znifingerveinlib.dll"));
   CHECK(ExportCount(Library()) == 54);
 }

@@ -18,7 +18,7 @@ struct Uploader : Host {
 
 TEST_CASE_FIXTURE(Uploader, "a charge is sent with its 24 fields in order, however the file is laid out") {
   Fields charge = With(With(Charge(1), "AKB020", " H001 "), "AAE013", "a&amp;b");
-  std::string fields = "<AKC226>overruled</AKC226><unknown>x</unknown><c0>1</c0>";
+  std::string fields = "<AKC226>overruled</AKC226><unknown><x/></unknown><c0>1</c0>";
   for (auto field = charge.rbegin(); field + 1 != charge.rend(); ++field)
     fields += "\r\n  <!-- c -->" + Elements({*field});
   const std::string file = "<list>\r\n <!-- c --> <ROW>" + fields + "</ROW>\r\n</list>";

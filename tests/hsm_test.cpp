@@ -97,6 +97,7 @@ TEST_CASE_FIXTURE(HsmHost, "a reply counts only when it is whole and no error") 
   } cases[] = {
       {kGetKey, {"A", "\x00"s, "\x64" + Repeated("\x11", 50), Repeated("\x11", 50)}, 0, Repeated("11", 100)},
       {kGetKey, {"A\x00\x65"s}, -1},
+      {kGetKey, {"A\x00\x65"s, Repeated("A", 101)}, -1},  // whose rest must not answer the next command
       {kSessionKey, {"E", "\x25"}, -37},
       {kSessionKey, {"E\xFF"}, -255},
       {verify, {"E\x00"s}, -1},

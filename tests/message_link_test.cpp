@@ -91,8 +91,9 @@ TEST_CASE_FIXTURE(LinkedHost, "a character cut by the end of a chunk is carried 
   const std::string bytes = Utf8("甲乙丙");
   Send(bytes.substr(0, 4));
   Send(bytes.substr(4));
-  Send("\xB0\xA1 GBK");
-  CHECK(Notices() == std::string(kConnected) + "\r\n甲\r\n乙丙");
+  Send("你好");  // GBK, whose last byte could begin a UTF-8 character
+  Send(Utf8("丁"));
+  CHECK(Notices() == std::string(kConnected) + "\r\n甲\r\n乙丙\r\n丁");
 
   center.Send(Utf8(Repeated("长", 342) + "尾"));  // the chunk of 1024 bytes ends inside the last 长
   CHECK(PumpUntil([&] { return Notices().ends_with("长\r\n长尾"); }));

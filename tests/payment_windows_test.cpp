@@ -106,6 +106,17 @@ TEST_CASE_FIXTURE(Cashier, "one scan pays once, whatever is typed while the requ
   CHECK(Log().empty());
 }
 
+TEST_CASE_FIXTURE(Cashier, "a second scan that is still being typed when the reply comes does not reach the host") {
+  std::optional<Thread> secondScan;
+  server.On(kPay, [&](const SoapRequest&) {
+    secondScan.emplace([] {
+      for (int digit = 0; digit < 30; ++digit, Sleep(10)) Type("7");
+    });
+    return Result(Success());
+  });
+  CHECK(Scan("100").Status() == "0|1|成功");
+}
+
 TEST_CASE_FIXTURE(Cashier, "a booked payment is never reported as failed or cancelled") {
   const struct {
     std::string amount, paid, remainder;

@@ -12,7 +12,7 @@ const std::string kCallFailure = "接口程序请求城乡居民医保应用服�
 
 TEST_CASE_FIXTURE(ResidentsHost, "a request is asked about, sent as it stands and logged") {
   const std::string request = kGbkDeclared + std::string("\r\n<任意 a='1'>\r\n <X>乗&amp;</X>\r\n</任意>");
-  CHECK(Send("zyrz001", request) == 1);
+  CHECK(Send("zyrz001", "\r\n" + request + "\x1A") == 1);
   const std::vector<SoapRequest> sent = server.Take();
   REQUIRE(sent.size() == 2);
   CHECK(sent[0].Values() == Question("zyrz001") + " " + request + " op7 s3cret ");

@@ -79,6 +79,8 @@ TEST_CASE_FIXTURE(LoggedInHost, "XML from outside expands no entity and cannot e
       "<!DOCTYPE R [<!ENTITY e '1'>]><R><PO_FHZ>&e;</PO_FHZ></R>",
       "<?xml version='1.0'?> <!--> --><?pi?>\n<!DOCTYPE R [" + external + "]><R><PO_FHZ>1</PO_FHZ><a>&e;</a></R>",
       "<R><PO_FHZ>1</PO_FHZ>" + Repeated("<a>", 100000) + Repeated("</a>", 100000) + "</R>",
+      "<?xml version='1.0'?>\xEF\xBB\xBF<!DOCTYPE R><R><PO_FHZ>1</PO_FHZ></R>",
+      "<?xml encoding='GBK'?><R><PO_FHZ>1</PO_FHZ></R>",
       "<R><PO_FHZ>1</PO_FHZ><a><b/></a></R>",
       "<R><PO_FHZ>1</PO_FHZ><a>&undefined;</a></R>",
       "",

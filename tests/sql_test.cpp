@@ -43,7 +43,9 @@ TEST_CASE_FIXTURE(LoggedInHost, "a query that fails leaves the older result file
 
   const std::pair<Reply, std::string> cases[] = {
       {Refusal("表不存在"), "表不存在"},
-      {Result(ChargeFile({{{"PO_MSG", "deep"}}})), ""},
+      {Result(ChargeFile({{{"PO_MSG", "deep"}}})), "XML元素“ROW”含有下级元素"},
+      {Result(Repeated("<a>", 100) + Repeated("</a>", 100)),
+       "保存XML字符串到本地文件中时发生失败：XML文档的嵌套层次过深"},
       {Result("<ROWDATA><ROW>"), "保存XML字符串到本地文件中时发生失败："},
       {Fault("坏了"), "调用服务器执行SQL查询语句发生失败：\r坏了"},
   };

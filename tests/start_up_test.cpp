@@ -75,7 +75,7 @@ TEST_CASE("the driver family's folder is copied over the library's before the dr
   } cases[] = {
       {"读卡 乗.dll", "读卡 乗", true}, {"abc", "abc", true},        {"LSCard.DLL", "ds", true},
       {"other.dll", "ds", false},       {"a\\b.dll", "a\\b", false}, {"a/b.dll", "a\\b", false},
-      {"...dll", "..\\.", false},       {"a\" \"b.dll", "a", false},
+      {"..\\up.dll", "..\\up", false},
   };
   for (const auto& [setting, subFolder, isCopied] : cases) {
     INFO(setting);

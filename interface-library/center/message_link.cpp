@@ -20,11 +20,13 @@ std::string JsonEscaped(std::string_view utf8) {
   return escaped;
 }
 
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 // The length without a last UTF-8 character whose remaining bytes are yet to come.
 size_t FinishedLength(std::string_view bytes) {
   for (size_t present = 1; present <= 3 && present <= bytes.size(); ++present) {
     const auto byte = static_cast<unsigned char>(bytes[bytes.size() - present]);
-    if ((byte & 0xC0) == 0x80) continue;
+    if (IsContinuation(byte)) continue;
     const size_t needed = byte > 0xF4 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
     return present < needed ? bytes.size() - present : bytes.size();
   }
@@ -45,6 +47,7 @@ void TdmIntfCenter::WSocket1ChangeState() {
 
 void TdmIntfCenter::WSocket1DataAvailable(std::string_view chunk) {
   if (!frmpop) return;
+  if (!IsContinuation(chunk.front())) unfinishedCharacter_.clear();  // then it was no UTF-8 after all
   const std::string bytes = unfinishedCharacter_.append(chunk);
   const size_t finished = FinishedLength(bytes);
   unfinishedCharacter_.erase(0, finished);

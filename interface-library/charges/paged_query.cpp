@@ -47,7 +47,7 @@ void TdmQueryDataToXMLFileBasic::DoQuery(int RecordCount) {
 void TdmQueryDataToXMLFileBasic::LoadQueryResultIntoDataSet(std::wstring_view AResultXML) {
   const std::span<const QueryColumn> columns = Columns();
   const std::vector<XmlElement> rows = ParseXml(AResultXML).root.children;
-  auto row = std::ranges::find(rows, L"ROW", &XmlElement::name);
+  auto row = std::ranges::find_if(rows, [](const XmlElement& element) { return SameText(element.Name(), "ROW"); });
   if (row == rows.end() && !rows.empty()) throw Failure("查询结果中没有ROW元素");
   for (; row != rows.end(); ++row) {
     if (row->children.empty()) throw Failure("查询结果中有不含任何字段的记录");

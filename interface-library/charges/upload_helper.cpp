@@ -85,17 +85,17 @@ bool TInpatientChargeUploadHelper::LoadChargeList(std::string_view aInHospRegID,
 TCharge TInpatientChargeUploadHelper::ReadCharge(const XmlElement& row) const {
   if (row.children.empty()) throw Failure("待上传文件中有不含任何费用项的" + row.Name() + "元素");
   TCharge charge;
-  for (const XmlElement& item : row.children) SetChargeItem(charge, item.Name(), item.Value());
+  for (const XmlElement& item : row.children) SetChargeItem(charge, item);
   return charge;
 }
 
-void TInpatientChargeUploadHelper::SetChargeItem(TCharge& aCharge, std::string_view aItemName,
-                                                 std::string aItemValue) const {
-  if (SameText(aItemName, "C0")) aItemName = "CO";  // some hosts write a zero for the letter
-  const auto item = std::ranges::find_if(kChargeElements, [&](auto& e) { return SameText(e.element, aItemName); });
-  if (item == std::end(kChargeElements)) return;
-  if (item->field == &TCharge::ServiceOrgCode && aItemValue == FServiceOrgCode_Old) aItemValue = FServiceOrgCode_New;
-  aCharge.*item->field = std::move(aItemValue);
+void TInpatientChargeUploadHelper::SetChargeItem(TCharge& aCharge, const XmlElement& aItem) const {
+  std::string name = aItem.Name();
+  if (SameText(name, "C0")) name = "CO";  // some hosts write a zero for the letter
+  const auto known = std::ranges::find_if(kChargeElements, [&](auto& e) { return SameText(e.element, name); });
+  if (known == std::end(kChargeElements)) return;
+  std::string& value = aCharge.*known->field = aItem.Value();
+  if (known->field == &TCharge::ServiceOrgCode && value == FServiceOrgCode_Old) value = FServiceOrgCode_New;
 }
 
 bool TInpatientChargeUploadHelper::ValidateCharge(const TCharge& aCharge) {

@@ -23,7 +23,7 @@ class TInpatientChargeUploadHelper {
 
  private:
   TCharge ReadCharge(const XmlElement& row) const;
-  void SetChargeItem(TCharge& aCharge, std::string_view aItemName, std::string aItemValue) const;
+  void SetChargeItem(TCharge& aCharge, const XmlElement& aItem) const;
   bool ValidateCharge(const TCharge& aCharge);
 
   std::string FServiceOrgCode_Old;

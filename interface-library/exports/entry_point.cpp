@@ -4,7 +4,6 @@
 #include "center/intf_center.h"
 #include "exports/runtime_handles.h"
 #include "platform/boundary.h"
-#include "workflows/archive.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
   using namespace tavu;
@@ -18,7 +17,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
   const bool processIsEnding = reserved != nullptr;
   if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
     const FloatingPointScope floatingPoint;
-    ReleaseArchiveScanner();
     delete std::exchange(dmIntfCenter, nullptr);
     ReleaseRuntimeHandles();
   }

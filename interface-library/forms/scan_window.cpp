@@ -1,5 +1,7 @@
 #include "forms/scan_window.h"
 
+#include <imm.h>
+
 #include <utility>
 
 #include "common/sys_routines.h"
@@ -16,6 +18,7 @@ constexpr int kPanelTop = kClientSize.cy - kPanelHeight;
 
 Tfrmbarcodezf::Tfrmbarcodezf(std::string_view pi_zfje, std::function<void(const std::string&)> pay)
     : ModalWindow(L"扫一扫收款", kClientSize), pay_(std::move(pay)), font_(MakeFont(L"宋体", 23)) {
+  ImmAssociateContext(Handle(), nullptr);  // or a Chinese input method would take the scanner's keys for pinyin
   constexpr DWORD kField = WS_BORDER | WS_DISABLED | ES_AUTOHSCROLL;
   const HFONT font = font_.get();
   AddControl(L"BUTTON", L"支付信息", BS_GROUPBOX, {16, 12, 568, 156}, font);

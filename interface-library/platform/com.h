@@ -11,21 +11,24 @@
 
 namespace tavu {
 
-// Has COM initialised on the calling thread while it lives. It undoes only an initialisation of its own, and only
-// on that thread, so the host's apartment is left as it was found.
+// Has COM initialised on the calling thread while it lives. It undoes only an initialisation of its own, so the host's
+// apartment is left as it was found.
 class ComScope {
  public:
-  explicit ComScope(COINIT model = COINIT_APARTMENTTHREADED)
-      : initialised_(SUCCEEDED(CoInitializeEx(nullptr, model))) {}
+  explicit ComScope(COINIT model = COINIT_APARTMENTTHREADED) : result_(CoInitializeEx(nullptr, model)) {}
   ~ComScope() {
-    if (initialised_ && thread_ == GetCurrentThreadId()) CoUninitialize();
+    if (SUCCEEDED(result_)) CoUninitialize();
   }
   ComScope(const ComScope&) = delete;
   ComScope& operator=(const ComScope&) = delete;
 
+  // If the thread had no apartment before this scope, it keeps this one.
+  void KeepNewApartment() {
+    if (result_ == S_OK) result_ = E_ABORT;
+  }
+
  private:
-  bool initialised_;
-  DWORD thread_ = GetCurrentThreadId();
+  HRESULT result_;
 };
 
 struct ComReleaser {

@@ -29,6 +29,13 @@ void Write(const std::wstring& path, DWORD access, DWORD disposition, std::strin
   }
 }
 
+// A virus scanner may hold a file for a moment after it has been written.
+void MoveOver(const std::wstring& from, const std::wstring& to) {
+  for (int attemptsLeft = 5; !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); Sleep(50)) {
+    if (--attemptsLeft == 0) Fail("无法写入文件，", to);
+  }
+}
+
 }  // namespace
 
 std::wstring ModulePath(HMODULE module) {
@@ -70,7 +77,7 @@ void WriteWholeFile(const std::wstring& path, std::string_view bytes) {
   const std::wstring draft = path + L'.' + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   try {
     Write(draft, GENERIC_WRITE, CREATE_ALWAYS, bytes);
-    if (!MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) Fail("无法写入文件，", path);
+    MoveOver(draft, path);
   } catch (...) {
     DeleteFileW(draft.c_str());
     throw;

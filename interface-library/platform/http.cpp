@@ -15,9 +15,15 @@ constexpr size_t kLargestReply = 64 << 20;
 constexpr DWORD kRequestFlags = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_AUTH | INTERNET_FLAG_NO_UI |
                                 INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD;
 
+// It has threads of its own, which must not be unloaded together with this library.
+HMODULE WinInet() {
+  static const HMODULE library = PinSystemLibrary(L"wininet.dll");
+  return library;
+}
+
 std::string LastInternetError() {
   const DWORD error = GetLastError();
-  return ErrorText(error, GetModuleHandleW(L"wininet.dll"));
+  return ErrorText(error, WinInet());
 }
 
 void Check(bool succeeded, const char* step, const HttpEndpoint& endpoint) {
@@ -60,9 +66,8 @@ void Send(HINTERNET request, const HttpEndpoint& endpoint, const std::wstring& h
 
 HttpReply Receive(HINTERNET request, const HttpEndpoint& endpoint) {
   // Wine ends a request that has timed out as if it had succeeded, and reading on would wait a second time.
-  const std::optional<DWORD> status = NumberInHeader(request, HTTP_QUERY_STATUS_CODE);
-  if (!status) throw TransportError("未收到服务器的应答：连接已断开或超时 - " + endpoint.Url());
-  HttpReply reply{.status = *status};
+  HttpReply reply{.status = NumberInHeader(request, HTTP_QUERY_STATUS_CODE).value_or(0)};
+  if (reply.status == 0) throw TransportError("未收到服务器的应答：连接已断开或超时 - " + endpoint.Url());
   const std::optional<DWORD> announced = NumberInHeader(request, HTTP_QUERY_CONTENT_LENGTH);
   char chunk[8192];
   DWORD read = 0;
@@ -80,7 +85,9 @@ HttpReply Receive(HINTERNET request, const HttpEndpoint& endpoint) {
 
 void HttpSession::Closer::operator()(void* handle) const { InternetCloseHandle(handle); }
 
-HttpSession::HttpSession() : session_(InternetOpenW(L"tavu", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0)) {
+HttpSession::HttpSession() {
+  WinInet();
+  session_.reset(InternetOpenW(L"tavu", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (!session_) throw Failure(LastInternetError());
 }
 

@@ -17,7 +17,7 @@ bool IsAscii(std::basic_string_view<Char> text) {
 std::wstring ToWide(std::string_view bytes, unsigned codePage, DWORD flags) {
   if (IsAscii(bytes)) return {bytes.begin(), bytes.end()};
   std::wstring text(MultiByteToWideChar(codePage, flags, bytes.data(), bytes.size(), nullptr, 0), L'\0');
-  MultiByteToWideChar(codePage, flags, bytes.data(), bytes.size(), text.data(), text.size());
+  if (!text.empty()) MultiByteToWideChar(codePage, flags, bytes.data(), bytes.size(), text.data(), text.size());
   return text;
 }
 
@@ -60,6 +60,8 @@ std::string ToUtf8(std::wstring_view text) { return ToBytes(text, kUtf8, nullptr
 
 std::optional<std::wstring> Decode(std::string_view bytes, unsigned codePage) {
   std::wstring text = ToWide(bytes, codePage, MB_ERR_INVALID_CHARS);
+  // Older versions of Windows cannot check every code page.
+  if (text.empty() && GetLastError() == ERROR_INVALID_FLAGS) text = ToWide(bytes, codePage, 0);
   if (text.empty() && !bytes.empty()) return std::nullopt;
   return text;
 }

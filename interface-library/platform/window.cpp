@@ -126,7 +126,8 @@ ModalWindow::ModalWindow(const wchar_t* caption, SIZE clientSize) : Window(capti
 void ModalWindow::ShowModal() {
   {
     const HostWindowsDisabled hostWindows(Handle());
-    ShowWindow(Handle(), SW_SHOWNORMAL);
+    // Not by ShowWindow, which would keep it hidden in a process that was started hidden.
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(Handle());
     SetFocus(Handle());
     MSG message;
@@ -140,6 +141,11 @@ void ModalWindow::ShowModal() {
   ShowWindow(Handle(), SW_HIDE);
 }
 
+void ModalWindow::Close() {
+  closed_ = true;
+  PostMessageW(Handle(), WM_NULL, 0, 0);  // wakes the loop when the reason was a sent message
+}
+
 std::optional<LRESULT> ModalWindow::OnMessage(UINT message, WPARAM, LPARAM) {
   if (message != WM_CLOSE && message != WM_DESTROY) return std::nullopt;
   Close();
@@ -147,9 +153,15 @@ std::optional<LRESULT> ModalWindow::OnMessage(UINT message, WPARAM, LPARAM) {
 }
 
 void DiscardKeystrokes() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-    if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));  // passes every filter
+  constexpr DWORD kQuietTime = 100;
+  constexpr DWORD kLongestWait = 1500;
+  const DWORD start = GetTickCount();
+  for (DWORD lastKey = start; GetTickCount() - lastKey < kQuietTime && lastKey - start < kLongestWait;) {
+    Sleep(10);
+    MSG message;
+    for (; PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE); lastKey = GetTickCount()) {
+      if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));  // passes every filter
+    }
   }
 }
 

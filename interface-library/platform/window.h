@@ -60,7 +60,7 @@ class ModalWindow : public Window {
  protected:
   ModalWindow(const wchar_t* caption, SIZE clientSize);
 
-  void Close() { closed_ = true; }
+  void Close();
 
   // Sees a keyboard message for this window or its controls first. True when nothing more is to be done with it.
   virtual bool OnKeyboard(MSG& message) = 0;
@@ -72,7 +72,7 @@ class ModalWindow : public Window {
   bool closed_ = false;
 };
 
-// Throws away what has been typed on this thread and not yet handled.
+// Throws away what has been typed on this thread and not yet handled, until the keyboard has come to rest.
 void DiscardKeystrokes();
 
 // Dispatches the calling thread's messages until `isDone`, which is true, or until the tick count reaches

@@ -86,6 +86,11 @@ std::wstring_view DeclarationOf(std::wstring_view text) {
   return end == std::wstring_view::npos ? std::wstring_view() : text.substr(0, end + 2);
 }
 
+std::wstring_view WithoutPadding(std::wstring_view text) {
+  text.remove_prefix(text.find(L'<'));
+  return text.substr(0, text.find_first_not_of(L" \t\r\n", text.rfind(L'>') + 1));
+}
+
 bool IsXmlCharacter(wchar_t c) { return c >= L' ' ? c < 0xFFFE : c == L'\t' || c == L'\n' || c == L'\r'; }
 
 }  // namespace tavu

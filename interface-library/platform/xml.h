@@ -46,6 +46,10 @@ std::string XmlField(std::string_view name, std::string_view value);
 // The XML declaration with which `text` begins, or nothing.
 std::wstring_view DeclarationOf(std::wstring_view text);
 
+// A well-formed text without the byte-order mark, blanks and end-of-file characters that ParseXml overlooks around
+// it, and other parsers do not. A last line break stays.
+std::wstring_view WithoutPadding(std::wstring_view text);
+
 // Whether XML can carry the character at all.
 bool IsXmlCharacter(wchar_t c);
 

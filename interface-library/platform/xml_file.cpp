@@ -14,9 +14,10 @@ constexpr struct {
   std::string_view name;
   unsigned codePage;
 } kEncodings[] = {
-    {"GBK", kGbk},       {"GB2312", kGbk}, {"GB_2312-80", kGbk}, {"CP936", kGbk},      {"GB18030", 54936},
-    {"UTF-8", kUtf8},    {"UTF8", kUtf8},  {"UTF-16", kUtf16},   {"UTF-16LE", kUtf16}, {"UCS-2", kUtf16},
-    {"UNICODE", kUtf16}, {"BIG5", 950},    {"US-ASCII", 20127},  {"SHIFT_JIS", 932},   {"EUC-KR", 949},
+    {"GBK", kGbk},        {"GB2312", kGbk},   {"GB_2312-80", kGbk}, {"CP936", kGbk}, {"X-GBK", kGbk},
+    {"LATIN1", 28591},    {"GB18030", 54936}, {"UTF-8", kUtf8},     {"UTF8", kUtf8}, {"UTF-16", kUtf16},
+    {"UTF-16LE", kUtf16}, {"UCS-2", kUtf16},  {"UNICODE", kUtf16},  {"BIG5", 950},   {"US-ASCII", 20127},
+    {"SHIFT_JIS", 932},   {"EUC-KR", 949},
 };
 
 // Families whose members differ by a number, such as "windows-1252" and "ISO-8859-1".
@@ -109,8 +110,7 @@ void SaveXml(const std::wstring& path, const XmlDocument& document) {
 
 void SaveXmlText(const std::wstring& path, std::wstring_view text) {
   const XmlDocument document = ParseXml(text);
-  text.remove_prefix(text.find(L'<'));  // nothing may stand before a declaration
-  if (const auto bytes = EncodeExactly(text, DeclaredCodePage(document.declaration))) {
+  if (const auto bytes = EncodeExactly(WithoutPadding(text), DeclaredCodePage(document.declaration))) {
     WriteWholeFile(path, *bytes);
   } else {
     SaveXml(path, document);  // without CDATA sections, in which a reference would be mere text

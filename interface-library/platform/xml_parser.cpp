@@ -18,16 +18,23 @@ constexpr int kDeepestNesting = 64;
 
 using Node = ComPtr<IXMLDOMNode>;
 
-// Not every MSXML refuses a DOCTYPE by itself, and its entities could read files or fill the memory.
-void RefuseDoctype(std::wstring_view text) {
-  for (text = Trim(text); text.starts_with(L"<!") || text.starts_with(L"<?"); text = Trim(text)) {
-    const bool isComment = text.starts_with(L"<!--");
-    if (!isComment && text.starts_with(L"<!")) throw Failure("XML文档不允许含有DOCTYPE声明");
+[[noreturn]] void FailAsMalformed(std::wstring_view reason = {}) {
+  throw Failure(reason.empty() ? "XML文档格式不正确" : "XML文档格式不正确：" + Narrow(reason));
+}
+
+// Only comments and processing instructions may stand before the root. Not every MSXML refuses a DOCTYPE by itself,
+// and its entities could read files or fill the memory.
+void CheckProlog(std::wstring_view text) {
+  if (!DeclarationOf(text).empty()) FailAsMalformed();  // a second one
+  for (text = Trim(text); text.starts_with(L"<!--") || text.starts_with(L"<?"); text = Trim(text)) {
+    const bool isComment = text[1] == L'!';
     const std::wstring_view closing = isComment ? L"-->" : L"?>";
     const size_t end = text.find(closing, isComment ? 4 : 2);
-    if (end == std::wstring_view::npos) return;
+    if (end == std::wstring_view::npos) FailAsMalformed();
     text.remove_prefix(end + closing.size());
   }
+  if (text.starts_with(L"<!")) throw Failure("XML文档不允许含有DOCTYPE声明");
+  if (!text.starts_with(L'<')) FailAsMalformed();
 }
 
 std::wstring NameOf(IXMLDOMNode& node) {
@@ -81,10 +88,6 @@ XmlElement ReadElement(IXMLDOMNode& node, int depth) {
   return element;
 }
 
-[[noreturn]] void FailAsMalformed(std::wstring_view reason = {}) {
-  throw Failure(reason.empty() ? "XML文档格式不正确" : "XML文档格式不正确：" + Narrow(reason));
-}
-
 // Straight from MSXML's own factory. CoCreateInstance would search the registry for every document, and unload MSXML
 // after each in a host that has no apartment of its own.
 ComPtr<IXMLDOMDocument> NewDocument() {
@@ -119,9 +122,10 @@ XmlDocument ParseXml(std::wstring_view text) {
   text = Trim(text);
   const std::wstring_view declaration = DeclarationOf(text);
   const std::wstring_view content = text.substr(declaration.size());
-  // MSXML would take a zero character for the end of the text.
-  if (content.empty() || !std::ranges::all_of(content, IsXmlCharacter)) FailAsMalformed();
-  RefuseDoctype(content);
+  // MSXML never sees the declaration, and would take a zero character for the end of the text.
+  if (!declaration.empty() && !Trim(declaration.substr(5)).starts_with(L"version")) FailAsMalformed();
+  if (!std::ranges::all_of(content, IsXmlCharacter)) FailAsMalformed();
+  CheckProlog(content);
 
   const ComScope com(COINIT_MULTITHREADED);  // MSXML takes either model, and this one needs no window made for it
   const ComPtr<IXMLDOMDocument> dom = Load(content);

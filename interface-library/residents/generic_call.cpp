@@ -59,9 +59,9 @@ bool TdmIntfCenter_cxjb::GetRequestParamsXmlFile() {
 std::optional<std::wstring> TdmIntfCenter_cxjb::GetRequestParamsXmlString() {
   if (!GetRequestParamsXmlFile()) return std::nullopt;
   try {
-    std::wstring text = ReadXmlText(FRequestParamsXmlFileName);
+    const std::wstring text = ReadXmlText(FRequestParamsXmlFileName);
     ParseXml(text);
-    return text;
+    return std::wstring(WithoutPadding(text));
   } catch (const std::exception& failure) {
     FailToLoadRequest(failure);
     return std::nullopt;

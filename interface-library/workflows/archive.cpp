@@ -1,7 +1,5 @@
 #include "workflows/archive.h"
 
-#include <utility>
-
 #include "center/intf_center.h"
 #include "common/exchange_files.h"
 #include "platform/com.h"
@@ -14,10 +12,6 @@ namespace {
 
 TRecordDAXX DAXXrecords;  // the archive's categories
 std::string v_da_url;     // the archive's address
-
-// A scan may go on after StartScan has returned, and would end with the thread's apartment. So from the first scan
-// on, the library keeps that open. A plain pointer, because a process that is ending must not run the destructor.
-ComScope* scannerApartment = nullptr;
 
 struct Archive {
   std::string PI_YWLB;    // business category
@@ -58,7 +52,7 @@ void CompleteFromReply(const TXMLRecordArr& reply, Archive& archive) {
   }
 }
 
-void StartScan(IDispatch& scanner, const DAXXRecord& category, Archive& archive) {
+void StartScan(IDispatch& scanner, DAXXRecord& category, Archive& archive) {
   std::string arguments[] = {category.LSHQZ + archive.PI_AAZ217,
                              category.DAFLBM,
                              category.DAFLMC,
@@ -67,20 +61,24 @@ void StartScan(IDispatch& scanner, const DAXXRecord& category, Archive& archive)
                              archive.owner,
                              v_da_url};
   CallAutomationMethod(scanner, L"StartScan", "0", arguments);
+  category.DAFLBM = arguments[1];
+  category.DAFLMC = arguments[2];
   archive.owner = arguments[5];
   v_da_url = arguments[6];
 }
 
 bool ScanCategories(Archive& archive) {
-  const ComScope com;
+  ComScope com;
   ComPtr<IDispatch> scanner;
-  // A copy, because the scanner's windows let the host run, and it might log in again.
-  for (const DAXXRecord& category : TRecordDAXX(DAXXrecords)) {
+  // By index and on a copy, because the scanner's windows let the host run, and it might log in again.
+  for (size_t i = 0; i < DAXXrecords.size(); ++i) {
+    DAXXRecord category = DAXXrecords[i];
     if (category.YWLB.empty() || !SameText(category.YWLB, archive.PI_YWLB)) continue;
     try {
       scanner = CreateAutomationObject(L"Nikoyo.Documan.DpStart.DpStarter");
-      if (!scannerApartment) scannerApartment = new ComScope;
+      com.KeepNewApartment();  // a scan may go on after StartScan has returned, and would end with the apartment
       StartScan(*scanner, category, archive);
+      if (i < DAXXrecords.size()) DAXXrecords[i] = category;
     } catch (const std::exception&) {
       return FailWithErrorReply("档案系统控件尚未正确安装或设置");
     }
@@ -104,7 +102,5 @@ bool ScanArchive(std::string_view aFuncCode) {
   CompleteFromReply(*reply, archive);
   return ScanCategories(archive) && (aFuncCode != "YYDA004" || DispatchResidentsRequest("YYDA904"));
 }
-
-void ReleaseArchiveScanner() { delete std::exchange(scannerApartment, nullptr); }
 
 }  // namespace tavu

@@ -11,7 +11,4 @@ bool QueyDaxx();
 // Asks the residents' service about the archive, and starts the scanner once for each category of the business.
 bool ScanArchive(std::string_view aFuncCode);
 
-// When the library unloads.
-void ReleaseArchiveScanner();
-
 }  // namespace tavu

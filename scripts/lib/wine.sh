@@ -53,7 +53,7 @@ stop_wine() {
 }
 
 start_wine() {
-  need_packages wine wine64 wine32:i386 xvfb locales fonts-wine fonts-wqy-microhei
+  need_packages wine wine64 wine32:i386 xvfb locales fonts-wqy-microhei
   mkdir -p "$wine_home/locale" "$wine_home/prefix"
   exec 9>"$wine_home/lock"
   flock 9  # one script at a time: the first to end would stop the other's Wine
