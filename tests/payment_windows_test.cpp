@@ -110,7 +110,7 @@ TEST_CASE_FIXTURE(Cashier, "a second scan that is still being typed when the rep
   std::optional<Thread> secondScan;
   server.On(kPay, [&](const SoapRequest&) {
     secondScan.emplace([] {
-      for (int digit = 0; digit < 30; ++digit, Sleep(10)) Type("7");
+      for (int digit = 0; digit < 18; ++digit, Sleep(30)) Type("7");
     });
     return Result(Success());
   });
