@@ -3,6 +3,7 @@
 #include <winsock2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "hesmo.h"
 
@@ -10,6 +11,7 @@ namespace hesmo {
 namespace {
 
 constexpr DWORD kReplyPatience = 30000;  // milliseconds for the whole reply
+constexpr DWORD kFloodPatience = 3000;   // milliseconds for throwing away what nobody has asked for
 constexpr std::uint8_t kErrorStatus = 'E';
 
 struct Event {
@@ -38,9 +40,24 @@ int Exchange::HsmTransact(Bytes request, size_t replyLength) {
   return ReplyBuffer[1] == 0 ? -1 : -ReplyBuffer[1];  // minus zero would pass for success
 }
 
+// A reply does not say which request it answers, so whatever has come before the request would pass for its reply.
+// False when there is no end to it.
+bool Exchange::DiscardQueued() const {
+  const DWORD start = GetTickCount();
+  for (u_long queued = 0; ioctlsocket(socket_, FIONREAD, &queued) == 0 && queued > 0;) {
+    if (GetTickCount() - start > kFloodPatience || DiscardSome() == 0) return false;
+  }
+  return true;
+}
+
+// The number of bytes; 0 when the connection has ended.
+size_t Exchange::DiscardSome() const {
+  return std::max(0, recv(socket_, reinterpret_cast<char*>(ReplyBuffer.data()), ReplyBuffer.size(), 0));
+}
+
 int Exchange::SendRequest(Bytes request) const {
   const int length = static_cast<int>(request.size());
-  if (send(socket_, reinterpret_cast<const char*>(request.data()), length, 0) == length) return 0;
+  if (DiscardQueued() && send(socket_, reinterpret_cast<const char*>(request.data()), length, 0) == length) return 0;
   closesocket(socket_);
   return HESMO_SEND_FAILED;
 }
@@ -76,15 +93,17 @@ int Exchange::ReceiveReply(size_t length) {
 }
 
 void Exchange::DiscardReply(size_t length) {
-  for (size_t seen = received_; seen < length && GetTickCount() - sentAt_ < kReplyPatience;) {
+  size_t seen = std::exchange(received_, 0);
+  while (seen < length && GetTickCount() - sentAt_ < kReplyPatience) {
     fd_set sockets{1, {static_cast<SOCKET>(socket_)}};
     timeval quiet{1, 0};  // the length may be nonsense, with nothing more to come
     if (select(0, &sockets, nullptr, nullptr, &quiet) != 1) break;
-    const int count = recv(socket_, reinterpret_cast<char*>(ReplyBuffer.data()), ReplyBuffer.size(), 0);
-    if (count <= 0) break;
+    const size_t count = DiscardSome();
+    if (count == 0) break;
     seen += count;
   }
-  received_ = 0;
+  // Not closed: the caller still holds the number, which Windows would give to someone else.
+  if (seen < length) shutdown(socket_, SD_BOTH);
 }
 
 }  // namespace hesmo

@@ -20,13 +20,16 @@ class Exchange {
   // Reads on until the reply has `length` bytes. 0 or HESMO_RECEIVE_FAILED.
   int ReceiveReply(size_t length);
 
-  // Throws away the rest of a reply of `length` bytes, so that it cannot pass for the next one.
+  // Throws away the rest of a reply of `length` bytes, so that it cannot pass for the next one. If the rest does not
+  // come, the connection is ended and no further request can be sent.
   void DiscardReply(size_t length);
 
   // Only what this exchange has received.
   Bytes Reply() const { return {ReplyBuffer.data(), received_}; }
 
  private:
+  bool DiscardQueued() const;
+  size_t DiscardSome() const;
   int SendRequest(Bytes request) const;
   size_t ReceiveMore();
 

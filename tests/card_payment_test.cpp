@@ -62,3 +62,12 @@ TEST_CASE_FIXTURE(LoggedInHost, "no payment is sent when the card cannot be auth
     CHECK(server.TakeKeys() == Texts{"C500"});
   }
 }
+
+TEST_CASE_FIXTURE(LoggedInHost, "a card without a region is not taken for one from outside the province") {
+  for (const std::string& text : {Repeated("|", 11), Replaced(kCardText, "990100|", "\" \"|")}) {
+    reader.answers["iReadCardBas"].output = text;
+    CHECK(Call("ReadCardInfo").Status() == "-1|-1|读卡发生错误：读卡器返回的卡信息不完整");
+    CHECK(Call("hkgl_fntbiz").Status() == "-99|-1|读卡发生错误：读卡器返回的卡信息不完整");
+    CHECK(server.TakeKeys().empty());
+  }
+}

@@ -57,12 +57,17 @@ TEST_CASE_FIXTURE(PinHost, "a PIN is changed, and only then is the session close
   for (const Case& c : cases) Check("iPChangePIN", pins, c);
 }
 
-TEST_CASE_FIXTURE(PinHost, "a PIN that is missing, too long or holds a bracket never reaches the driver") {
+TEST_CASE_FIXTURE(PinHost,
+                  "a PIN that is missing, masked, too long or would break the command never reaches the driver") {
   CHECK(Outcome("iPInputPIN", {{"szpasswd", std::nullopt}}) == "-98|没有输入密码，无法读取社保卡!");
   CHECK(Outcome("iPChangePIN", {{"v_oldpassword", ""}, {"v_newpassword", ""}}) ==
         "-98|没有输入原密码，无法修改社保卡密码!");
   CHECK(Outcome("iPChangePIN", {{"v_newpassword", std::nullopt}}) == "-97|没有输入新密码，无法修改社保卡密码!");
-  for (const std::string& pin : {std::string("1</OLD>"), std::string(1011, '1')}) {
+  for (const auto& [name, pin] : Fields{{"iPInputPIN", "szpasswd"}, {"iPChangePIN", "v_oldpassword"}}) {
+    CHECK_STARTS(Outcome(name, {{pin, "******"}}), "-98|");
+  }
+  CHECK_STARTS(Outcome("iPChangePIN", {{"v_newpassword", "******"}}), "-97|");
+  for (const std::string& pin : {std::string("1</OLD>"), std::string("1\xC8"), std::string(1011, '1')}) {
     CHECK_STARTS(Outcome("iPInputPIN", {{"szpasswd", pin}}), "-99|密码过长");
     CHECK_STARTS(Outcome("iPChangePIN", {{"v_oldpassword", pin}}), "-99|密码过长");
   }

@@ -64,8 +64,9 @@ TEST_CASE_FIXTURE(LoggedInHost, "a card that the reader cannot authenticate is r
 }
 
 TEST_CASE_FIXTURE(LoggedInHost, "the card's fields keep their places whatever they hold") {
-  const Fields names = {
-      {" MARY ANN ", "MARY ANN"}, {"億億", "億億"}, {"\"A|\"\"B\"", "A|\"B"}, {"A&<B>", "A&amp;&lt;B&gt;"}, {"", ""}};
+  const Fields names = {{" MARY ANN ", "MARY ANN"},   {"億億", "億億"}, {"\"A|\"\"B\"", "A|\"B"},
+                        {"A&<B>", "A&amp;&lt;B&gt;"}, {"", ""},         {"张\xC8 ", "张?"},
+                        {"\xC8<三", "?&lt;三"}};
   for (const auto& [onCard, sent] : names) {
     reader.answers["iReadCardBas"].output = Replaced(kCardText, "张三", onCard);
     CHECK(Call("ReadCardInfo").result == 1);

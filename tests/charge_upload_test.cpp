@@ -117,7 +117,11 @@ TEST_CASE_FIXTURE(Uploader, "one bad charge stops the whole file") {
 TEST_CASE_FIXTURE(Uploader, "a file that is not a list of charges, or lies outside cfcs, is not uploaded") {
   const std::string row = "<ROW>" + Utf8(Elements(Charge(1))) + "</ROW>";
   CHECK(Upload("<a> <!-- c --> </a>").Status() == "2|-1|在待上传文件中，无待上传数据，操作被中止！");
-  for (const std::string& file : {"<a><HEAD/>" + row + "</a>", "<a>" + row + "<ROW/></a>", "<a>" + row, row}) {
+  const auto rowHolding = [&](const std::string& inner) {
+    return "<a>" + Replaced(row, "</ROW>", inner + "</ROW>") + "</a>";
+  };
+  for (const std::string& file : {"<a><HEAD/>" + row + "</a>", "<a>" + row + "<ROW/></a>", "<a>" + row, row,
+                                  rowHolding(row), rowHolding("<x>" + Replaced(row, "ROW", "row") + "</x>")}) {
     const Answer upload = Upload(file);
     CHECK_STARTS(upload.Status(), "2|-1|");
     CHECK(upload["po_pch"] == kUntouched);

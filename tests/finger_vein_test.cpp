@@ -13,15 +13,16 @@ struct VeinHost : ResidentsHost {
 TEST_CASE_FIXTURE(VeinHost, "a template is captured for the service's challenge and verified") {
   const std::string request = Row({{"aac002", "99&amp;1"}, {"AKB066", "5"}, {"AAE013", "备注"}, {"CKE802", "8"}});
   server.On("SGSWRU005", Result("<R><po_fhz>0</po_fhz><challengeID>挑战</challengeID></R>"));  // saved as UTF-8
+  const std::string halfCharacter = "\xC8";
   const Fields details = {{"SGSWSB006", "<AKB066>5</AKB066>\r<AAE013>备注</AAE013>\r<CKE802>8</CKE802>"},
                           {"SGSWSB005", "<AKB066></AKB066>\r<AAE013></AAE013>\r<CKE802></CKE802>"}};
   for (const auto& [code, detail] : details) {
-    device.calls.clear();
+    device = {.veinTemplate = "VEIN" + halfCharacter};
     CHECK(Send(code, request) == 1);
     CHECK(device.calls == "init;capture 挑战;terminate;");
     CHECK(folder.Read(kRequestFile) ==
           "<?xml version=\"1.0\" encoding=\"GBK\" ?>\r<ROW>\r<VER>1.1</VER>\r<GROUPNAME>99&amp;1</GROUPNAME>\r" +
-              detail + "\r<VEINTEMPLATE>VEIN</VEINTEMPLATE>\r</ROW>\r\n");
+              detail + "\r<VEINTEMPLATE>VEIN?</VEINTEMPLATE>\r</ROW>\r\n");
     CHECK(server.TakeKeys() == Texts{Question("SGSWRU005"), "SGSWRU005", Question("SGSWRU006"), "SGSWRU006"});
   }
 }
@@ -31,6 +32,7 @@ TEST_CASE_FIXTURE(VeinHost, "a check that fails says why, and the device is alwa
       {{.initResult = 3}, "初始化指静脉设备出错，错误代码为:3"},
       {{.captureResult = -4}, "指静脉获取指纹出错，错误代码为:-4"},
       {{.veinTemplate = std::string(2000, 't')}, "指静脉获取指纹出错，设备返回的模板数据过长"},
+      {{.veinTemplate = "t\x01t"}, "指静脉获取指纹出错，设备返回的模板数据含有控制字符"},
   };
   for (const auto& [broken, message] : cases) {
     device = broken;
@@ -67,10 +69,6 @@ TEST_CASE_FIXTURE(VeinHost, "a registration carries the check's outcome, which a
         "<AAZ211>11</AAZ211>\r<CZYXM>" +
             forged + "</CZYXM>\r<CZYBH>U42</CZYBH>\r</ROW>\r\n");
   CHECK(ReplyFile() == Utf8(mismatch) + "\r\n");
-
-  folder.Remove(kRequestFile);
-  CHECK(Send("ZYRZ001") == -1);
-  CHECK(server.TakeKeys().empty());
 }
 
 TEST_CASE_FIXTURE(VeinHost, "an outpatient request goes out only after a re-check that really passed") {

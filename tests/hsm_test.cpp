@@ -10,6 +10,8 @@ const std::string kBlockA = "a1a2a3a4a5a6a7a8";
 const std::string kBlockB = "B1B2B3B4B5B6B7B8";
 const std::string kFactor = "F1F2F3F4F5F6F7F8";
 
+const HsmHost::Command kVerify{"iVerifyMAC1", {1, "", "", "", "", ""}};
+
 std::string Hex(const std::string& bytes) {
   std::string digits;
   for (const unsigned char byte : bytes) digits += {"0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
@@ -46,8 +48,8 @@ TEST_CASE_FIXTURE(HsmHost, "each command sends its bytes and nothing of an earli
        "A014 0102 02 F1F2F3F4F5F6F7F8 F1F2F3F4F5F6F7F8" + Zeros(8) + "A1A2A3A4A5A6A7A8 B1B2B3B4B5B6B7B8 E1E2E3E4 000F" +
            Repeated("DD", 15),
        ""},
-      {{"iGenMAC2", {-1, kBlockA, "", kBlockB, "D1D2", kOut}},
-       "A015 FFFF 00" + Zeros(24) + "A1A2A3A4A5A6A7A8 B1B2B3B4B5B6B7B8 0012 D1D2" + Zeros(16),
+      {{"iGenMAC2", {-1, kBlockA, "", kBlockB, Repeated("D1", 17) + "D2D3", kOut}},
+       "A015 FFFF 00" + Zeros(24) + "A1A2A3A4A5A6A7A8 B1B2B3B4B5B6B7B8 0012" + Repeated("D1", 17) + "D2",
        "00020304"},
       {{"iGenAuthCode", {7, kBlockA, Repeated(kFactor, 3), "B1B", kOut}},
        "A019 0007 A1A2A3A4A5A6A7A8 03" + Repeated(kFactor, 3) + "01 0B1B" + Zeros(6),
@@ -88,7 +90,6 @@ TEST_CASE_FIXTURE(HsmHost, "an argument that its field cannot hold is refused be
 }
 
 TEST_CASE_FIXTURE(HsmHost, "a reply counts only when it is whole and no error") {
-  const Command verify{"iVerifyMAC1", {1, "", "", "", "", ""}};
   const struct {
     Command command;
     Texts reply;
@@ -96,13 +97,12 @@ TEST_CASE_FIXTURE(HsmHost, "a reply counts only when it is whole and no error") 
     std::string output;
   } cases[] = {
       {kGetKey, {"A", "\x00"s, "\x64" + Repeated("\x11", 50), Repeated("\x11", 50)}, 0, Repeated("11", 100)},
-      {kGetKey, {"A\x00\x65"s}, -1},
       {kGetKey, {"A\x00\x65"s, Repeated("A", 101)}, -1},  // whose rest must not answer the next command
       {kSessionKey, {"E", "\x25"}, -37},
       {kSessionKey, {"E\xFF"}, -255},
-      {verify, {"E\x00"s}, -1},
-      {verify, {"A"}, 0},
-      {verify, {""}, -360},
+      {kVerify, {"E\x00"s}, -1},
+      {kVerify, {"A"}, 0},
+      {kVerify, {""}, -360},
       {kSessionKey, {"A123456789012345", ""}, -360},
       {kGetKey, {"A\x00\x02\x11"s, ""}, -360},
   };
@@ -115,6 +115,39 @@ TEST_CASE_FIXTURE(HsmHost, "a reply counts only when it is whole and no error") 
     socket = -1;
     Reconnect();
   }
+}
+
+TEST_CASE_FIXTURE(HsmHost, "bytes left over from one command do not answer the next") {
+  for (const size_t count : {1, 50000}) {
+    module.reply = {"A", std::string(count, 'A')};
+    CHECK(Run({"iPutKey", {1, 2, kBlockA + "C1C2C3C4"}}) == 0);
+    Sleep(500);
+    module.reply = {"E\x25"};
+    CHECK(Run(kVerify) == -37);
+  }
+}
+
+TEST_CASE_FIXTURE(HsmHost, "a flood does not hold a command for ever") {
+  const Listener flood([bytes = std::string(1 << 20, 'E')](const Connection& connection) {
+    while (connection.Send(bytes)) continue;
+  });
+  const int flooded = Call("ConnectToHsm", {"127.0.0.1", flood.Port()});
+  Sleep(200);
+  const DWORD start = GetTickCount();
+  const int result = Call("iGenSessionKey", {flooded, kOut});
+  CHECK(GetTickCount() - start < 10000);
+  CHECK((result == -359 || result == -'E'));  // the latter if the flood ebbs for a moment
+  if (result != -359) Call("CloseConnect", {flooded});
+}
+
+TEST_CASE_FIXTURE(HsmHost, "after an oversized key that has not arrived whole, no command succeeds") {
+  module.reply = {"A\x00\x80"s + Repeated("A", 64), Repeated("A", 64)};
+  module.pause = 1600;
+  CHECK(Run(kGetKey) == -1);
+  DWORD flags = 0;
+  CHECK(GetHandleInformation(reinterpret_cast<HANDLE>(socket), &flags));  // still the host's to close
+  CHECK(Run(kVerify) == -359);
+  socket = -1;
 }
 
 TEST_CASE_FIXTURE(HsmHost, "a connection needs a dotted address, and reads the port leniently") {

@@ -93,10 +93,13 @@ TEST_CASE_FIXTURE(Host, "an organisation number cannot change the login's SQL") 
   CHECK_STARTS(shown[0], "错误: 获取到当前登录医疗服务机构的【机构类型】时发生失败：\r");
 }
 
-TEST_CASE_FIXTURE(Host, "a login without a default region does not pass the connection check") {
+TEST_CASE_FIXTURE(Host, "without a default region a login is in no region, and a connect stays in its own") {
   server.On("hisLogin", LoginWith("xtjgdm", ""));
   LogIn();
   CHECK(Call("hqgrjbzl")["po_msg"] == kNotLoggedIn);
+  CHECK(Call("database_connect", kCredentials).result == 0);
+  CHECK(Call("isNewServer").result == 1);
+  CHECK(LastLogBlock().at(0) == "调用前连接社保机构: 990100");
 }
 
 TEST_CASE_FIXTURE(LoggedInHost, "the log starts afresh past 1.5 MB, and one that cannot be written changes nothing") {

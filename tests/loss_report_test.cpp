@@ -3,7 +3,7 @@
 #include "support/host.h"
 
 TEST_CASE_FIXTURE(LoggedInHost, "a report goes to the authority with the server's time, and is then recorded") {
-  CHECK(Call("ReportLossCard", {{"pi_ickh", " A&1 "}}).Status() == "1|1|");
+  CHECK(Call("ReportLossCard", {{"pi_ickh", " A&1 "}, {"pi_bz", "丢\x01失"}}).Status() == "1|1|");
   const std::vector<SoapRequest> sent = server.Take();
   REQUIRE(sent.size() == 3);
   const std::string declared = R"(<?xml version="1.0" encoding="UTF-8"?>)";
@@ -22,7 +22,7 @@ TEST_CASE_FIXTURE(LoggedInHost, "a report goes to the authority with the server'
       {"p1i_sbrsfhm", "pi_sbrsfhm"},
       {"p1i_jbr", "pi_jbr"},
       {"p1i_yjjg", "pi_yjjg"},
-      {"p1i_bz", "pi_bz"},
+      {"p1i_bz", "丢?失"},
       {"p1o_fhz", "1"},
       {"p1o_msg", ""},
       {"p2i_yybs", "VOSB"},
@@ -62,6 +62,8 @@ TEST_CASE_FIXTURE(LoggedInHost, "the authority's answer alone decides the report
       {"jblsgsqq", Result("0</CLJG></CCXX>x<CCXX>"), "-1|-1|", 3},
       {"jblsgsqq", Fault("坏了"), "-1|-1|调用社保卡务系统【社保卡临时挂失申请】接口功能时发生异常！坏了", 2},
       {"KWGL001", Fault("坏了"), "1|1|", 3},
+      {"KWGL001", Result("not XML"), "1|1|", 3},
+      {"KWGL001", Result(Row({{"po_fhz", "<a>1</a>"}})), "1|1|", 3},
       {"querySQL", Refusal("无时间"), "-1|-1|无时间", 1},
       {"querySQL", Fault("坏了"), "-1|-1|坏了", 1},
   };

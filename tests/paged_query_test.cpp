@@ -86,6 +86,9 @@ TEST_CASE_FIXTURE(LoggedInHost, "a query that fails part-way leaves the older fi
       {OnePage(Result("<ROWDATA><ROW/></ROWDATA>")), ""},
       {OnePage(Result("<html><body>busy</body></html>")), ""},
       {OnePage(Fault("坏了")), "坏了"},
+      {OnePage(Result("<ROWDATA/>")), "应有1条记录，实际只收到0条"},
+      {[](const SoapRequest& r) { return Has(r["sql"], ">= 1 ") ? Result(ChargeFile(29)) : ChargePages(40)(r); },
+       "应有40条记录，实际只收到39条"},
   };
   for (const auto& [handler, message] : cases) {
     server.On("querySQL", handler);

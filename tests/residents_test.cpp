@@ -92,6 +92,19 @@ TEST_CASE_FIXTURE(ResidentsHost, "a missing, malformed or locked exchange file i
   CHECK(ReplyFile() == "older");
 }
 
+TEST_CASE_FIXTURE(ResidentsHost, "a request that cannot be read is not rewritten, and nothing goes out") {
+  for (const std::string& code : Words("ZYRZ001 ZYRZ005 YYDA004 YYDA001 SGSWSB006 MZBX003")) {
+    for (const std::string& request : {Row({{"CZYXM", "A&B"}}), std::string("<ROW><CZYXM>王芳</CZYXM></ROW>"), {}}) {
+      INFO(code, ": ", request);
+      request.empty() ? folder.Remove(kRequestFile) : folder.Write(kRequestFile, request);
+      CHECK(Send(code) == -1);
+      CHECK_STARTS(ReplyFile(), ErrorReplyStart(kLoadFailure));
+      CHECK(folder.Read(kRequestFile) == request);
+      CHECK(server.TakeKeys().empty());
+    }
+  }
+}
+
 TEST_CASE_FIXTURE(ResidentsHost, "a card check masks every PIN, and adds the card's data for MTBX006") {
   Fields request = kCardFields;
   request.insert(request.end(), {{"pi_ick_cardpwd", "999999"}, {"PI_BKC142", "60.5"}});
@@ -110,6 +123,11 @@ TEST_CASE_FIXTURE(ResidentsHost, "a card check masks every PIN, and adds the car
     sent.push_back({"PI_ICK_" + name, ""});
   CHECK(server.Take().back()["inXml"] == Row(sent));
   CHECK(folder.Read(kRequestFile) == Row(sent));
+
+  reader.calls.clear();
+  CHECK(Send("MTBX006") == -1);  // repeated as it stands, with the mask for a PIN
+  CHECK(ReplyFile() == ErrorReply("从接口调用请求入参文件RequestParams.xml中：未能获取到PI_ICK_CARDPWD入参数值！"));
+  CHECK(reader.calls.empty());
 }
 
 TEST_CASE_FIXTURE(ResidentsHost, "a card check that fails stops the request") {
@@ -184,12 +202,12 @@ TEST_CASE_FIXTURE(Host, "tavu_call passes the files through in GBK, without a lo
   CHECK_STARTS(Call("tavu_call", code).Status(), "-1|-90|");
   CHECK_STARTS(folder.Read(kReplyFile), ResidentsHost::ErrorReplyStart("执行接口出错，错误信息为:"));
 
-  folder.Write(kRequestFile, "甲\r乙\n丙");
+  folder.Write(kRequestFile, "甲\r乙\n丙\xC8<");
   const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
   const std::string saved = declared + "\r\n<R><po_fhz>0</po_fhz><po_msg>好</po_msg></R>\r\n";
   server.On("X", Result(declared + "\n<R><po_fhz>0</po_fhz><po_msg>好</po_msg></R>"));
   CHECK(Call("tavu_call", code).Status() == "0|1|好");
-  CHECK(server.TakeOne().Values() == "X 甲\r\n乙\r\n丙\r\n   ");
+  CHECK(server.TakeOne().Values() == "X 甲\r\n乙\r\n丙?<\r\n   ");
   CHECK(folder.Read(kReplyFile) == saved);
 
   const std::pair<Reply, std::string> failures[] = {{Refusal("不行"), "-10|-1|不行"},

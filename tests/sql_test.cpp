@@ -43,6 +43,8 @@ TEST_CASE_FIXTURE(LoggedInHost, "a query that fails leaves the older result file
 
   const std::pair<Reply, std::string> cases[] = {
       {Refusal("表不存在"), "表不存在"},
+      {Result("<R PO_FHZ='-1' PO_MSG='无权'/>"), ""},
+      {Result("<n:R xmlns:n='urn:n'><n:PO_FHZ>-1</n:PO_FHZ><n:PO_MSG>无权</n:PO_MSG></n:R>"), "无权"},
       {Result(ChargeFile({{{"PO_MSG", "deep"}}})), "XML元素“ROW”含有下级元素"},
       {Result(Repeated("<a>", 100) + Repeated("</a>", 100)),
        "保存XML字符串到本地文件中时发生失败：XML文档的嵌套层次过深"},
@@ -59,6 +61,25 @@ TEST_CASE_FIXTURE(LoggedInHost, "a query that fails leaves the older result file
   const FileLock lock(folder.Path(kResultFile));
   CHECK_STARTS(Call("querySQL").Status(), "-1|-1|保存XML字符串到本地文件中时发生失败：");
   CHECK(folder.Read(kResultFile) == "older");
+}
+
+TEST_CASE_FIXTURE(LoggedInHost, "a result is saved only under a sound declaration") {
+  const std::pair<std::string, int> cases[] = {
+      {"xml\tversion = '1.1'\r\nencoding= \"gb_2312-80\" standalone='no' ", 1},
+      {"xml version='1.0' standalone='yes'", 1},
+      {"xml version='1.0' encoding='GBK' junk", -1},
+      {"xml version='1.0'encoding='GBK'", -1},
+      {"xml version='1.0' standalone='no' encoding='GBK'", -1},
+      {"xml version='1.0' standalone='maybe'", -1},
+      {"xml version='1.0\"", -1},
+      {"xml version='one'", -1},
+      {"xml version", -1},
+      {"XML version='1.0'", -1},
+  };
+  for (const auto& [declaration, result] : cases) {
+    server.On("querySQL", Result("<?" + declaration + "?><ROWDATA/>"));
+    CHECK_MESSAGE(Call("querySQL").result == result, declaration);
+  }
 }
 
 TEST_CASE_FIXTURE(LoggedInHost, "sqllookup types the first value") {

@@ -1,6 +1,7 @@
 // Reporting a card's temporary loss to the card authority.
 #include "center/intf_center.h"
 #include "common/sys_routines.h"
+#include "platform/boundary.h"
 #include "platform/text.h"
 #include "services/card_service.h"
 #include "services/proxy.h"
@@ -79,11 +80,12 @@ bool TdmIntfCenter::ReportLossCard(Report report) {
   if (!proxy) return false;
   try {
     report.p2o_response_xml = Narrow(proxy->Call(JBLSGSPortType::jblsgsqq, {request}));
-    ParseReportLossCardResponseParams(report);
-    if (FIntfCenter_cxjb) FIntfCenter_cxjb->SaveReportLossCardLog(report);  // its answer does not change the result
   } catch (const std::exception& failure) {
     return Fail(std::string("调用社保卡务系统【社保卡临时挂失申请】接口功能时发生异常！") + failure.what());
   }
+  ParseReportLossCardResponseParams(report);
+  // The authority has acted by now, whatever becomes of the record.
+  if (FIntfCenter_cxjb) BestEffort([&] { FIntfCenter_cxjb->SaveReportLossCardLog(report); });
   SetErrorMessage(report.p2o_ccxx);
   return report.p1o_fhz == "1";
 }

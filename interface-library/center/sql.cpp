@@ -1,5 +1,6 @@
 // SQL that runs on the application server. A reply is either rows of data or a status that says why there are none.
 #include <algorithm>
+#include <ranges>
 
 #include "center/intf_center.h"
 #include "common/delimited_text.h"
@@ -10,15 +11,17 @@
 namespace tavu {
 namespace {
 
-bool HasStatusElement(const XmlElement& element) {
-  return element.name == L"PO_FHZ" || element.name == L"PO_MSG" ||
-         std::ranges::any_of(element.children, HasStatusElement);
+bool IsStatusName(std::wstring_view name) { return LocalName(name) == L"PO_FHZ" || LocalName(name) == L"PO_MSG"; }
+
+bool HoldsStatus(const XmlElement& element) {
+  return IsStatusName(element.name) || std::ranges::any_of(element.attributes | std::views::keys, IsStatusName) ||
+         std::ranges::any_of(element.children, HoldsStatus);
 }
 
 bool IsStatusReply(std::wstring_view reply) {
-  // Looking for the tags first spares a page of data from being parsed twice.
-  const auto has = [&](std::wstring_view tag) { return reply.find(tag) != std::wstring_view::npos; };
-  return (has(L"<PO_FHZ") || has(L"<PO_MSG")) && HasStatusElement(ParseXml(reply).root);
+  // Looking for the names first spares a page of data from being parsed twice.
+  const auto has = [&](std::wstring_view name) { return reply.find(name) != std::wstring_view::npos; };
+  return (has(L"PO_FHZ") || has(L"PO_MSG")) && HoldsStatus(ParseXml(reply).root);
 }
 
 // A row of empty columns, whose names are guessed from what stands between "select " and "from". Hosts have shaped
@@ -57,7 +60,8 @@ std::optional<std::wstring> TdmIntfCenter::SendSql(In aSqlText) {
 
 // False for a status without elements, which leaves the last error as it was.
 bool TdmIntfCenter::TakeStatusMessage(std::wstring_view reply) {
-  const TKeyValueArray status = TSysRoutines::MapXmlToKeyValueArray(reply);
+  TKeyValueArray status = TSysRoutines::MapXmlToKeyValueArray(reply);
+  for (TKeyValue& pair : status) pair.Name = Narrow(LocalName(Widen(pair.Name)));
   if (!status.empty()) SetErrorMessage(TSysRoutines::GetKeyValue(status, "PO_MSG"));
   return !status.empty();
 }

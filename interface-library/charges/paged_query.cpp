@@ -42,6 +42,10 @@ void TdmQueryDataToXMLFileBasic::DoQuery(int RecordCount) {
     if (!FIntfCenter.MyQuerySQL_MoreValue(sql, page)) throw Failure(FCenterMessage.GetErrorMessage());
     LoadQueryResultIntoDataSet(page);
   }
+  if (std::ssize(cdsMain) < RecordCount) {
+    throw Failure("查询结果不完整：应有" + std::to_string(RecordCount) + "条记录，实际只收到" +
+                  std::to_string(cdsMain.size()) + "条，请重新查询！");
+  }
 }
 
 void TdmQueryDataToXMLFileBasic::LoadQueryResultIntoDataSet(std::wstring_view AResultXML) {

@@ -84,6 +84,8 @@ bool TInpatientChargeUploadHelper::LoadChargeList(std::string_view aInHospRegID,
 
 TCharge TInpatientChargeUploadHelper::ReadCharge(const XmlElement& row) const {
   if (row.children.empty()) throw Failure("待上传文件中有不含任何费用项的" + row.Name() + "元素");
+  // One misplaced closing tag does this, and the inner charge would be ignored like an unknown field.
+  if (row.FindDescendant("ROW")) throw Failure("待上传文件中有嵌套在另一条费用明细之内的ROW元素，操作被中止！");
   TCharge charge;
   for (const XmlElement& item : row.children) SetChargeItem(charge, item);
   return charge;

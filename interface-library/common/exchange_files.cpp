@@ -16,6 +16,14 @@ std::string ReadFileLines(const std::wstring& path) {
   return IsUtf16(bytes) ? bytes : WithCrLf(bytes);
 }
 
+void CheckRequestFile() {
+  try {
+    LoadXml(RequestFilePath());
+  } catch (const std::exception& failure) {
+    throw Failure(std::string(kRequestLoadFailure) + failure.what());
+  }
+}
+
 void WriteRequestFile(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (const std::string_view line : lines) text.append(line).append("\r");

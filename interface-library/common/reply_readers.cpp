@@ -52,14 +52,6 @@ std::string ReportingFailure(HostBuffer& po_msg, Reader read) {
   }
 }
 
-const XmlElement* FindDescendant(const XmlElement& parent, std::string_view name) {
-  for (const XmlElement& child : parent.children) {
-    if (SameText(child.Name(), name)) return &child;
-    if (const XmlElement* found = FindDescendant(child, name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::optional<std::string> FindRecord(const TXMLRecordArr& records, std::string_view name) {
@@ -92,7 +84,7 @@ std::string ReadXmlFile_Tavu_DAFLXX(const std::wstring& FileName, TRecordDAXX& r
     const XmlElement root = LoadXml(FileName).root;
     std::string status = ReadStatus(ChildrenAsRecords(root), po_msg).value_or("0");
     if (status != "1") return status;
-    const XmlElement* rows = FindDescendant(root, "ROWDATA");
+    const XmlElement* rows = root.FindDescendant("ROWDATA");
     if (!rows) throw Failure("返回结果中没有ROWDATA元素");
     for (const XmlElement& row : rows->children) {
       const TXMLRecordArr fields = ChildrenAsRecords(row);

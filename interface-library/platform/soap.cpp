@@ -65,8 +65,6 @@ std::wstring JoinSurrogateReferences(const std::wstring& text) {
   return joined.append(text, copied);
 }
 
-std::wstring_view LocalName(std::wstring_view name) { return name.substr(name.find(L':') + 1); }
-
 const XmlElement* ChildNamed(const XmlElement& parent, std::wstring_view localName) {
   const auto child = std::ranges::find(parent.children, localName, [](const auto& c) { return LocalName(c.name); });
   return child == parent.children.end() ? nullptr : &*child;

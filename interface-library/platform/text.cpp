@@ -50,9 +50,25 @@ std::string WithLettersMoved(std::string_view text, char fromA, char toA) {
   return result;
 }
 
+bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte != 0xFF; }
+
+// Windows would take whatever follows half a character for its second byte, even a "<" or a quote.
+std::string WithHalfCharactersReplaced(std::string_view text) {
+  std::string result(text);
+  for (size_t i = 0; i < text.size(); i += CharLength(text, i)) {
+    if (IsLeadByte(text[i]) && CharLength(text, i) == 1) result[i] = '?';
+  }
+  return result;
+}
+
 }  // namespace
 
-std::wstring Widen(std::string_view text) { return ToWide(text, kGbk, 0); }
+std::wstring Widen(std::string_view text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+  return ToWide(WithHalfCharactersReplaced(text), kGbk, 0);
+}
+
+bool HasHalfCharacter(std::string_view text) { return WithHalfCharactersReplaced(text) != text; }
 
 std::string Narrow(std::wstring_view text) { return ToBytes(text, kGbk, nullptr); }
 
@@ -79,8 +95,7 @@ std::wstring_view Trim(std::wstring_view text) { return Trimmed(text); }
 
 size_t CharLength(std::string_view text, size_t position) {
   const auto byteAt = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-  const int lead = byteAt(position);
-  if (lead < 0x81 || lead == 0xFF) return 1;
+  if (!IsLeadByte(byteAt(position))) return 1;
   const int trail = byteAt(position + 1);
   return trail >= 0x40 && trail != 0xFF ? 2 : 1;
 }

@@ -10,7 +10,10 @@ namespace tavu {
 inline constexpr unsigned kGbk = 936;
 inline constexpr unsigned kUtf8 = 65001;
 
+// Half a character, as a cut at a byte count leaves it, becomes "?", and what follows it stays.
 std::wstring Widen(std::string_view text);
+
+bool HasHalfCharacter(std::string_view text);
 
 // A character that GBK lacks becomes "?", never a look-alike.
 std::string Narrow(std::wstring_view text);

@@ -2,6 +2,7 @@
 #include "platform/xml.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/text.h"
 #include "platform/win32.h"
@@ -60,6 +61,14 @@ std::string XmlElement::Value() const {
   return Narrow(Trim(text));
 }
 
+const XmlElement* XmlElement::FindDescendant(std::string_view wanted) const {
+  for (const XmlElement& child : children) {
+    if (SameText(child.Name(), wanted)) return &child;
+    if (const XmlElement* found = child.FindDescendant(wanted)) return found;
+  }
+  return nullptr;
+}
+
 XmlElement& XmlElement::Add(std::string_view childName, std::string_view value) {
   XmlElement child{.name = Widen(childName), .text = Widen(value)};
   if (child.name.empty() || !IsNameStart(child.name.front()) || !std::ranges::all_of(child.name, IsNameCharacter)) {
@@ -68,6 +77,8 @@ XmlElement& XmlElement::Add(std::string_view childName, std::string_view value) 
   return children.emplace_back(std::move(child));
 }
 
+std::wstring_view LocalName(std::wstring_view name) { return name.substr(name.find(L':') + 1); }
+
 std::wstring XmlText(const XmlDocument& document) {
   std::wstring xml = document.declaration;
   AppendElement(xml, document.root);
@@ -75,7 +86,8 @@ std::wstring XmlText(const XmlDocument& document) {
 }
 
 std::string XmlField(std::string_view name, std::string_view value) {
-  const std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(value, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+  const std::string whole = Narrow(Widen(value));  // half a character at its end would swallow the "<" after it
+  const std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(whole, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
   return "<" + std::string(name) + ">" + escaped + "</" + std::string(name) + ">";
 }
 
@@ -92,5 +104,10 @@ std::wstring_view WithoutPadding(std::wstring_view text) {
 }
 
 bool IsXmlCharacter(wchar_t c) { return c >= L' ' ? c < 0xFFFE : c == L'\t' || c == L'\n' || c == L'\r'; }
+
+void ReplaceNonXmlCharacters(XmlElement& element) {
+  std::ranges::replace_if(element.text, std::not_fn(IsXmlCharacter), L'?');
+  for (XmlElement& child : element.children) ReplaceNonXmlCharacters(child);
+}
 
 }  // namespace tavu

@@ -24,6 +24,9 @@ struct XmlElement {
   // The text, trimmed and in GBK. An element that holds elements has no single value, and throws.
   std::string Value() const;
 
+  // The first element of that name, in any case, at any depth below this one; null when there is none.
+  const XmlElement* FindDescendant(std::string_view wanted) const;
+
   // Appends a child. The reference holds until the next child is appended.
   XmlElement& Add(std::string_view childName, std::string_view value = {});
 };
@@ -36,6 +39,9 @@ struct XmlDocument {
 // Parses text as text, whatever encoding it declares. Comments and processing instructions are dropped;
 // a DOCTYPE and very deep nesting are refused.
 XmlDocument ParseXml(std::wstring_view text);
+
+// A name without its namespace prefix.
+std::wstring_view LocalName(std::wstring_view name);
 
 // Without indentation.
 std::wstring XmlText(const XmlDocument& document);
@@ -52,5 +58,8 @@ std::wstring_view WithoutPadding(std::wstring_view text);
 
 // Whether XML can carry the character at all.
 bool IsXmlCharacter(wchar_t c);
+
+// Puts "?" for each character that XML cannot carry, in a document that has to be written whatever its values hold.
+void ReplaceNonXmlCharacters(XmlElement& element);
 
 }  // namespace tavu

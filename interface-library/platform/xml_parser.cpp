@@ -1,5 +1,6 @@
 // Parsing XML with MSXML 6.
 #include <algorithm>
+#include <optional>
 
 #include "platform/com.h"
 #include "platform/text.h"
@@ -20,6 +21,38 @@ using Node = ComPtr<IXMLDOMNode>;
 
 [[noreturn]] void FailAsMalformed(std::wstring_view reason = {}) {
   throw Failure(reason.empty() ? "XML文档格式不正确" : "XML文档格式不正确：" + Narrow(reason));
+}
+
+// Takes ` name="value"` off the front, and gives the value. Nothing, and nothing taken, when something else is there.
+std::optional<std::string> TakeSetting(std::wstring_view& text, std::wstring_view name) {
+  std::wstring_view rest = Trim(text);
+  const auto take = [&](std::wstring_view word) {
+    if (!rest.starts_with(word)) return false;
+    rest = Trim(rest.substr(word.size()));
+    return true;
+  };
+  const bool isSetOff = !text.empty() && text.front() <= L' ';
+  if (!isSetOff || !take(name) || !take(L"=") || rest.find_first_of(L"\"'") != 0) return std::nullopt;
+  const size_t closing = rest.find(rest.front(), 1);
+  if (closing == std::wstring_view::npos) return std::nullopt;
+  text = rest.substr(closing + 1);
+  return Narrow(rest.substr(1, closing - 1));
+}
+
+bool IsEncodingName(std::string_view name) {
+  const std::string lower = LowerCase(name);
+  return lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789._-") == std::string::npos && lower[0] >= 'a';
+}
+
+// MSXML never sees the declaration, which is saved as it stands for the host's parser to read.
+void CheckDeclaration(std::wstring_view declaration) {
+  std::wstring_view rest = declaration.substr(std::wstring_view(L"<?xml").size());
+  const std::string version = TakeSetting(rest, L"version").value_or("");
+  const std::string encoding = TakeSetting(rest, L"encoding").value_or("UTF-8");
+  const std::string standalone = TakeSetting(rest, L"standalone").value_or("no");
+  const bool isSound = version.starts_with("1.") && IsDigits(version.substr(2)) && IsEncodingName(encoding) &&
+                       (standalone == "yes" || standalone == "no") && Trim(rest) == L"?>";
+  if (!isSound) FailAsMalformed(L"XML声明有误");
 }
 
 // Only comments and processing instructions may stand before the root. Not every MSXML refuses a DOCTYPE by itself,
@@ -122,9 +155,8 @@ XmlDocument ParseXml(std::wstring_view text) {
   text = Trim(text);
   const std::wstring_view declaration = DeclarationOf(text);
   const std::wstring_view content = text.substr(declaration.size());
-  // MSXML never sees the declaration, and would take a zero character for the end of the text.
-  if (!declaration.empty() && !Trim(declaration.substr(5)).starts_with(L"version")) FailAsMalformed();
-  if (!std::ranges::all_of(content, IsXmlCharacter)) FailAsMalformed();
+  if (!std::ranges::all_of(text, IsXmlCharacter)) FailAsMalformed();  // MSXML would take a zero for the text's end
+  if (!declaration.empty()) CheckDeclaration(declaration);
   CheckProlog(content);
 
   const ComScope com(COINIT_MULTITHREADED);  // MSXML takes either model, and this one needs no window made for it

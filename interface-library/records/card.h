@@ -2,8 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavu {
+
+// What stands in a PIN's place in the request file and in messages.
+inline constexpr char kPinMask[] = "******";
+
+// A host that repeats a request hands the mask back. Tried as a PIN, it would use up one of the card's few tries.
+inline bool IsPinGiven(std::string_view pin) { return !pin.empty() && pin != kPinMask; }
 
 // The holder of a card that has been read.
 struct TReadCardInfoOutParam {

@@ -41,7 +41,7 @@ bool IsAmount(std::string_view text) {
 void CoverKeyValue_CardPassword(XmlElement& parent) {
   for (XmlElement& child : parent.children) {
     if (SameText(child.Name(), "PI_ICK_CARDPWD")) {
-      child.text = L"******";
+      child.text = Widen(kPinMask);
       child.children.clear();
     }
     CoverKeyValue_CardPassword(child);
@@ -92,7 +92,7 @@ bool TdmIntfCenter_cxjb::GetRequestXmlInParms(std::string_view aFuncCode, TKeyVa
   } else if (!ParseIntegerOrHex(port)) {
     complaints += "读取到的PI_ICK_READERPORT入参不是有效的整型数值！";
   }
-  if (pin.empty()) complaints += "未能获取到PI_ICK_CARDPWD入参数值！";
+  if (!IsPinGiven(pin)) complaints += "未能获取到PI_ICK_CARDPWD入参数值！";
   if (takesAmount && !amount.empty() && !IsAmount(amount)) complaints += "读取到的PI_BKC142入参不是有效的金额数值！";
   if (!complaints.empty()) return FailWithErrorReply("从接口调用请求入参文件RequestParams.xml中：" + complaints);
 

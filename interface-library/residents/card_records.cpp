@@ -44,6 +44,7 @@ bool TdmIntfCenter_cxjb::ReadCardInfo(const TReadCardInfoOutParam& aCardInfo) {
 bool TdmIntfCenter_cxjb::SaveReportLossCardLog(const TSiCardLossReportParams& ArecLossReportParams) {
   XmlDocument request{kUtf8Declaration, {.name = L"ROW"}};
   AddFields(request.root, ArecLossReportParams, kReportElements);
+  ReplaceNonXmlCharacters(request.root);
   const auto reply = ExecuteServiceFunction("KWGL001", XmlText(request));
   if (!reply) return FailWithErrorReply();
   const TKeyValueArray answer = TSysRoutines::MapXmlToKeyValueArray(*reply);

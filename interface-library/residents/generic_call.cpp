@@ -1,6 +1,4 @@
 // The residents' service's one operation, and the way from request file to reply file.
-#include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "common/exchange_files.h"
@@ -69,9 +67,7 @@ std::optional<std::wstring> TdmIntfCenter_cxjb::GetRequestParamsXmlString() {
 }
 
 bool TdmIntfCenter_cxjb::FailToLoadRequest(const std::exception& failure, std::string_view prefix) {
-  return FIntfCenter.Fail(std::string(prefix) +
-                          "接口装载入参文档RequestParams.xml时发生失败！\r请检查该文档内容是否正确。错误信息如下：\r" +
-                          failure.what());
+  return FIntfCenter.Fail(std::string(prefix) + kRequestLoadFailure + failure.what());
 }
 
 std::optional<std::wstring> TdmIntfCenter_cxjb::SendRequestFile(std::string_view aFuncCode) {
@@ -92,9 +88,8 @@ bool TdmIntfCenter_cxjb::BiuldErrResponseParamsXmlFile() {
   if (!DeleteResponseParamsXmlFile()) return false;
   XmlDocument reply{kGbkDeclaration, {.name = L"row"}};
   reply.root.Add("po_fhz", "-1");
-  // The message may quote a driver, which can say anything.
-  std::wstring& message = reply.root.Add("po_msg", FIntfCenter.GetErrorMessage()).text;
-  std::ranges::replace_if(message, std::not_fn(IsXmlCharacter), L'?');
+  reply.root.Add("po_msg", FIntfCenter.GetErrorMessage());
+  ReplaceNonXmlCharacters(reply.root);  // the message may quote a driver, which can say anything
   SaveXml(ResponseFilePath(), reply);
   return true;
 }

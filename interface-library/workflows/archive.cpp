@@ -33,6 +33,7 @@ bool RequestArchive(std::string_view code, Archive& archive) {
   archive.PI_DARQ = RecordValue(request, "pi_darq");
   archive.PI_XM = RecordValue(request, "pi_xm");
   if (code == "YYDA004") {
+    CheckRequestFile();
     WriteRequestFile({kFileDeclaration, "<ROW>", XmlField("PI_AAZ217", archive.PI_AAZ217),
                       XmlField("PI_YWLB", archive.PI_YWLB), "</ROW>"});
   }

@@ -96,7 +96,8 @@ std::optional<CardText> ReadCardText(StatusPair& status, MissingDriver missingDr
   if (!(needsKey ? ReadInTwoSteps(reader, status) : CheckStep(code, "iReadCardBas", status))) return std::nullopt;
 
   const std::vector<std::string> dataList = FieldsIn(reader.pOutInfo);
-  if (dataList.size() < kCardFieldCount) {
+  // Without a region it would pass for a card from outside the province, which needs no PIN.
+  if (dataList.size() < kCardFieldCount || Trim(dataList[0]).empty()) {
     Fail(status, -1, "读卡发生错误：读卡器返回的卡信息不完整");
     return std::nullopt;
   }

@@ -22,10 +22,13 @@ constexpr int kNotConfirmed = -99;
 
 using Pins = std::initializer_list<std::string_view>;
 
-// A PIN with a bracket could close its element and add others to the command.
+// A PIN with a bracket could close its element and add others to the command. Half a character would swallow the
+// start of the closing tag.
 bool PrepareCommand(DriverBuffer& command, const std::string& request, Pins pins) {
-  const auto hasBracket = [](std::string_view pin) { return pin.find_first_of("<>") != std::string_view::npos; };
-  return std::ranges::none_of(pins, hasBracket) && command.Set(request);
+  const auto breaksMarkup = [](std::string_view pin) {
+    return pin.find_first_of("<>") != std::string_view::npos || HasHalfCharacter(pin);
+  };
+  return std::ranges::none_of(pins, breaksMarkup) && command.Set(request);
 }
 
 PinOutcome UnusablePin() { return {kNotConfirmed, "-1", "密码过长或含有不允许的字符，无法使用!"}; }
@@ -34,7 +37,7 @@ std::string Masked(std::string text, Pins pins) {
   // The longer first, in case one is part of the other.
   std::vector<std::string_view> ordered(pins);
   std::ranges::sort(ordered, std::ranges::greater(), &std::string_view::size);
-  for (const std::string_view pin : ordered) text = ReplaceAll(text, pin, "******");
+  for (const std::string_view pin : ordered) text = ReplaceAll(text, pin, kPinMask);
   return text;
 }
 
@@ -46,7 +49,7 @@ bool IsStillRequest(const std::string& buffer, std::string_view closingTag, Pins
 }
 
 PinOutcome VerifyHostPin(TSiCard_Base& reader, std::string_view pin) {
-  if (pin.empty()) return {-98, "-98", "没有输入密码，无法读取社保卡!"};
+  if (!IsPinGiven(pin)) return {-98, "-98", "没有输入密码，无法读取社保卡!"};
   DriverBuffer command;
   if (!PrepareCommand(command, "<PASS>" + std::string(pin) + "</PASS>", {pin})) return UnusablePin();
 
@@ -69,8 +72,8 @@ PinOutcome VerifyHostPin(TSiCard_Base& reader, std::string_view pin) {
 
 // The closing command follows only a successful change.
 PinOutcome ChangeHostPin(TSiCard_Base& reader, std::string_view oldPin, std::string_view newPin) {
-  if (oldPin.empty()) return {-98, "-1", "没有输入原密码，无法修改社保卡密码!"};
-  if (newPin.empty()) return {-97, "-1", "没有输入新密码，无法修改社保卡密码!"};
+  if (!IsPinGiven(oldPin)) return {-98, "-1", "没有输入原密码，无法修改社保卡密码!"};
+  if (!IsPinGiven(newPin)) return {-97, "-1", "没有输入新密码，无法修改社保卡密码!"};
   const Pins pins = {oldPin, newPin};
   DriverBuffer command;
   if (!PrepareCommand(command, "<OLD>" + std::string(oldPin) + "</OLD><NEW>" + std::string(newPin) + "</NEW>", pins)) {

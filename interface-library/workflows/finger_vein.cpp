@@ -1,7 +1,9 @@
 #include "workflows/finger_vein.h"
 
+#include <algorithm>
+
 #include "common/exchange_files.h"
-#include "platform/files.h"
+#include "platform/text.h"
 #include "platform/xml.h"
 #include "workflows/residents_dispatcher.h"
 
@@ -32,14 +34,15 @@ bool Capture(const std::string& challengeId, std::string& veinTemplate) {
     return FailWithErrorReply("指静脉获取指纹出错，错误代码为:" + std::to_string(code));
   }
   veinTemplate = buffer.substr(0, buffer.find('\0'));
-  return veinTemplate.size() < kTemplateSize || FailWithErrorReply("指静脉获取指纹出错，设备返回的模板数据过长");
+  if (veinTemplate.size() >= kTemplateSize) return FailWithErrorReply("指静脉获取指纹出错，设备返回的模板数据过长");
+  return std::ranges::all_of(Widen(veinTemplate), IsXmlCharacter) ||
+         FailWithErrorReply("指静脉获取指纹出错，设备返回的模板数据含有控制字符");
 }
 
 }  // namespace
 
 bool VerifyFingerVein(std::string_view aFuncCode) {
-  // A request that cannot be read ends the whole call, rather than a registration going out with empty values.
-  ReadWholeFile(RequestFilePath());
+  CheckRequestFile();  // ends the whole call, where a check that merely fails lets a registration go on
   const TXMLRecordArr request = RequestFields();
 
   if (!DispatchResidentsRequest("SGSWRU005")) return false;

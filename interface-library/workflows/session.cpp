@@ -52,7 +52,7 @@ bool ConnectDatabase(std::string_view operID, std::string_view operpsw, std::str
   if (!ConnectNewServer(site::kDefaultLoginRegion, operID, operpsw, servername)) return false;
   const std::string defaultRegion = dmIntfCenter->GetLoginUserInfo().DefaultLoginRegion;
   StatusPair unused;
-  return defaultRegion == site::kDefaultLoginRegion || SwitchDBServer(defaultRegion, unused);
+  return defaultRegion.empty() || defaultRegion == site::kDefaultLoginRegion || SwitchDBServer(defaultRegion, unused);
 }
 
 void CompleteLogin() noexcept {

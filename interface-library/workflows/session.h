@@ -18,7 +18,8 @@ extern std::string c_mac;
 // Makes a region the current one. The message is written only on failure.
 bool SwitchDBServer(std::string_view aRegion, StatusPair& status);
 
-// Logs in with the permitted regions, and ends in the operator's default region. `servername` is only logged.
+// Logs in with the permitted regions, and ends in the operator's default region if there is one.
+// `servername` is only logged.
 bool ConnectDatabase(std::string_view operID, std::string_view operpsw, std::string_view servername);
 
 // What follows a successful hisLogin: the message link and the archive categories. Neither can fail the login.
