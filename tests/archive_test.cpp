@@ -1,5 +1,6 @@
 // The archive's categories, fetched at login, and the scans that they start.
 #include "stand-ins/archive_scanner.h"
+#include "stand-ins/mishaps.h"
 #include "support/residents_host.h"
 
 namespace {
@@ -91,4 +92,19 @@ TEST_CASE_FIXTURE(ArchiveHost, "a scan that cannot start says why") {
   LogIn();
   CHECK(Scan("YYDA001") == -1);
   CHECK(ReplyFile() == ErrorReply("传入的业务类别zy为错误编号"));
+}
+
+TEST_CASE_FIXTURE(ArchiveHost, "a fault in the scanner fails the scan, unless that has started already") {
+  ArchiveScanner scanner;
+  for (const std::string& method : Words("CreateInstance GetIDsOfNames Invoke Release")) {
+    for (const auto mishap : kMishaps) {
+      INFO(method);
+      scanner.faultsIn = method;
+      scanner.mishap = mishap;
+      const bool hasStarted = method == "Release";
+      CHECK(Scan("YYDA001") == (hasStarted ? 1 : -1));
+      CHECK(ReplyFile() == (hasStarted ? Success() : ErrorReply("档案系统控件尚未正确安装或设置")));
+      CHECK(scanner.objectsAlive == 0);
+    }
+  }
 }

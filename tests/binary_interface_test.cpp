@@ -45,6 +45,11 @@ TEST_CASE_FIXTURE(Host, "tavu.dll imports only Windows and the finger-vein libra
         Words("crypt32.dll gdi32.dll gdiplus.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll rpcrt4.dll "
               "user32.dll version.dll wininet.dll ws2_32.dll znifingerveinlib.dll"));
   CHECK(ExportCount(Library()) == 54);
+
+  // Either would make Windows refuse the handler that guards the drivers. Wine looks at neither.
+  const IMAGE_OPTIONAL_HEADER& header = Headers(Library()).OptionalHeader;
+  CHECK((header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH) == 0);
+  CHECK(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG].Size == 0);
 }
 
 TEST_CASE_FIXTURE(Host, "all 54 exports answer by name and by ordinal, to texts and to null pointers") {

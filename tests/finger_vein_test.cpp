@@ -1,4 +1,5 @@
 // The finger-vein check: alone, before a registration and as an outpatient's re-check.
+#include "stand-ins/mishaps.h"
 #include "stand-ins/vein_device.h"
 #include "support/residents_host.h"
 
@@ -47,6 +48,19 @@ TEST_CASE_FIXTURE(VeinHost, "a check that fails says why, and the device is alwa
     CHECK_HAS(ReplyFile(), "不符");
   }
   CHECK(device.calls == "");
+}
+
+TEST_CASE_FIXTURE(VeinHost, "a fault in the capture library fails the call, and the device is stopped once") {
+  for (const std::string& step : Words("init capture terminate")) {
+    for (const auto mishap : kMishaps) {
+      device = {.faultsIn = step, .mishap = mishap};
+      CHECK(Send("SGSWSB005", Row({})) == -1);
+      CHECK_STARTS(ReplyFile(), ErrorReplyStart("指静脉设备程序发生异常"));
+      CHECK(Occurrences(device.calls, "terminate;") == 1);
+    }
+  }
+  device = {};
+  CHECK(Send("SGSWSB005", Row({})) == 1);
 }
 
 TEST_CASE_FIXTURE(VeinHost, "a registration carries the check's outcome, which a value cannot forge") {

@@ -46,12 +46,30 @@ TEST_CASE_FIXTURE(Host, "loading, calling and unloading 50 times leaves nothing 
   };
   cycle();
   CHECK_FALSE(GetModuleHandleW(L"RUSICRW.dll"));
-  LoadLibraryW(folder.Path("RUSICRW.dll").c_str());  // from here on it stays, or what it leaks itself would count
+  folder.KeepDriverLoaded();
   cycle();
   const Texts before = inventory();
   for (int i = 0; i < 50; ++i) cycle();
   CHECK(inventory() == before);
   CHECK_FALSE(GetModuleHandleW(L"tavu.dll"));
+}
+
+TEST_CASE_FIXTURE(Host, "a load and unload of either library keeps under 1 KB, and no handle") {
+  constexpr int kLoads = 50;
+  folder.KeepDriverLoaded();
+  const auto tavu = [&] {
+    CHECK(Call("tavu_call").result == -1);  // for want of a request file, so that something is thrown
+    Unload();
+  };
+  const auto hesmo = [] { CHECK(FreeLibrary(LoadLibraryW((DistFolder() + L"\\hesmo.dll").c_str()))); };
+  for (const std::function<void()>& cycle : {std::function<void()>(tavu), std::function<void()>(hesmo)}) {
+    for (int i = 0; i < 5; ++i) cycle();
+    const int handles = OpenHandles();
+    const int heap = HeapInUse();
+    for (int i = 0; i < kLoads; ++i) cycle();
+    CHECK((static_cast<int>(HeapInUse()) - heap) / kLoads < 1024);
+    CHECK(OpenHandles() == handles);
+  }
 }
 
 TEST_CASE_FIXTURE(LoggedInHost, "over thousands of calls the heap grows no more than under bare WinInet") {

@@ -4,6 +4,7 @@
 #include "common/site.h"
 #include "common/sys_routines.h"
 #include "platform/files.h"
+#include "platform/foreign_call.h"
 #include "platform/text.h"
 
 namespace tavu {
@@ -39,7 +40,7 @@ void TSiCard_Base::ReadKeyboardSetting() { KEYBORDTYPE = ReaderSetting(L"KEYBORD
 
 template <typename Entry, typename... Arguments>
 int TSiCard_Base::Call(Entry entry, const char* name, int resultWhenMissing, Arguments... arguments) {
-  if (entry) return entry(arguments..., pOutInfo.Bytes());
+  if (entry) return CallForeign("读卡器驱动程序", [&] { return entry(arguments..., pOutInfo.Bytes()); });
   pOutInfo.Set(std::string("无法加载") + name + "函数，无法运行对应函数调用");
   return resultWhenMissing;
 }

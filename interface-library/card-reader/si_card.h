@@ -22,6 +22,7 @@ class TSiCard_Base {
   void Init();
 
   // Each returns the driver's code, 0 for success, and leaves the driver's text in pOutInfo.
+  // A fault in the driver throws.
   int iReadCardBas(int iType);
   int iReadCardBas_HSM_Step1(int iType);
   int iReadCardBas_HSM_Step2(DriverBuffer& pKey);

@@ -40,7 +40,7 @@ class TdmIntfCenter final : public IIntfCenter2, public IIntfCenter {
 
   // Reads the configuration, then sets up the card reader and the notice window. What is wrong with them is shown
   // in error boxes, and the center does without.
-  TdmIntfCenter();
+  void Start();
 
   std::string GetErrorMessage() const override { return FErrorMessage; }
   void SetErrorMessage(In Value) override { FErrorMessage = Value; }
@@ -171,6 +171,7 @@ class TdmIntfCenter final : public IIntfCenter2, public IIntfCenter {
   };
 
   // start_up.cpp
+  bool CheckStarted();
   bool CheckServerSettings(In server, In key, const std::string& address, const std::string& port);
   void DataModuleCreate();
 
@@ -216,6 +217,7 @@ class TdmIntfCenter final : public IIntfCenter2, public IIntfCenter {
   void WSocket1DataAvailable(std::string_view chunk);
   void ShowNotice(In notice);
 
+  bool started_ = false;
   std::string FAppServerIP;
   std::string FAppServerPort;
   std::string FSiCardServerIP;

@@ -48,6 +48,7 @@ void TdmIntfCenter::RegLoginUserInfo(In aRegion, In aUserNo, In aUserPassword, c
 }
 
 bool TdmIntfCenter::hisLogin(In aLoginID, In aUserPassword, THisLoginInfoOutParam& aHisLoginInfoOutParam) {
+  if (!CheckStarted()) return false;
   ClearLoginInfo(false);
   if (FIntfCenter_cxjb) FIntfCenter_cxjb->TestTryConnectAppServer();
 

@@ -4,6 +4,7 @@
 namespace tavu {
 
 bool TdmIntfCenter::CheckResidentsModule() {
+  if (!CheckStarted()) return false;
   return FIntfCenter_cxjb || Fail("城乡居民医保接口未能启动，请检查配置文件server.ini中的服务器地址和端口号！");
 }
 

@@ -9,7 +9,8 @@ namespace tavu {
 
 TdmIntfCenter* dmIntfCenter = nullptr;
 
-TdmIntfCenter::TdmIntfCenter() : FSysLogFileName(TSysRoutines::GetAppPath() + L"\\SysLog.txt") {
+void TdmIntfCenter::Start() {
+  FSysLogFileName = TSysRoutines::GetAppPath() + L"\\SysLog.txt";
   const TdmConfigCenter config;
   FAppServerIP = Trim(config.GetAppServerIP());
   FAppServerPort = Trim(config.GetAppServerPort());
@@ -24,7 +25,12 @@ TdmIntfCenter::TdmIntfCenter() : FSysLogFileName(TSysRoutines::GetAppPath() + L"
     FIntfCenter_cxjb.emplace(*this);
   }
   DataModuleCreate();
+  started_ = true;
 }
+
+// Asked by whatever can reach a server without a login. Until the library has loaded, this thread holds the loader
+// lock, and WinInet might wait for threads that cannot start.
+bool TdmIntfCenter::CheckStarted() { return started_ || Fail("接口程序尚未启动完毕，请先关闭提示窗口！"); }
 
 bool TdmIntfCenter::CheckServerSettings(In server, In key, const std::string& address, const std::string& port) {
   const auto complain = [&](const char* setting, const char* keySuffix) {

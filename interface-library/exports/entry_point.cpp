@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "center/intf_center.h"
-#include "exports/runtime_handles.h"
 #include "platform/boundary.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
@@ -10,6 +9,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     return AtBoundary(FALSE, [] {
       dmIntfCenter = new TdmIntfCenter;
+      dmIntfCenter->Start();  // whose boxes let the host run, and call exports
       return TRUE;
     });
   }
@@ -18,7 +18,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
   if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
     const FloatingPointScope floatingPoint;
     delete std::exchange(dmIntfCenter, nullptr);
-    ReleaseRuntimeHandles();
   }
   return TRUE;
 }

@@ -3,6 +3,7 @@
  * Inputs are zero-terminated GBK; a null pointer is the empty text.
  * Outputs are buffers of TAVU_TEXT_SIZE bytes. Each receives a length byte and that many bytes of GBK, with no
  * terminating zero; a null pointer is skipped. Most functions end with po_fhz, "1" for success, and the message po_msg.
+ * Any other po_fhz is a failure: mostly "-1", but card reads, payments and tavu_call have more, "0" among them.
  * Each function has result codes of its own: the one for success is given with it.
  * Call one function at a time. */
 #ifndef TAVU_H
@@ -119,7 +120,7 @@ int __stdcall zhuanYuanDj(const char* pi_zydjXml, char* po_bae007, char* po_fhz,
 
 /* ---- Charges ---- */
 
-/* Checks a visit's charge file and uploads it in batches. Success: 1. */
+/* Checks a visit's charge file and uploads it in batches. A refused file leaves po_pch as it was. Success: 1. */
 int __stdcall xmlcfmxcs(const char* pi_jzjlh, const char* pi_xzqh, char* po_pch, char* po_fhz, char* po_msg);
 
 /* Gets the numbers of a visit's uploads. Success: 0. */
@@ -147,7 +148,7 @@ int __stdcall xzypAndxyzpSh(const char* pi_ypxxXml, const char* pi_shlb, char* p
 
 /* ---- Cards ---- */
 
-/* Reads the card, verifies its PIN and gets its holder's data. Success: 1. */
+/* Reads the card, verifies its PIN if it is of the province, and gets its holder's data. Success: 1. */
 int __stdcall ReadCardInfo(int pi_ReaderPort, const char* pi_CardPasswd, char* po_dwmc, char* po_Cardid, char* po_Sfzhm,
                            char* po_Name, char* po_Sex, char* po_Folk, char* po_BirthPlace, char* po_BirthDate,
                            char* po_Acntbalance, char* po_fhz, char* po_msg);
@@ -205,13 +206,13 @@ int __stdcall ConnectAppServer_cxjb(const char* aLoginID, const char* aUserPwd);
 /* Logs the operator out. */
 int __stdcall DisConnectAppServer_cxjb(void);
 
-/* Sends the request file under a business code, and writes the reply file. Success: 1. */
+/* Sends the request file under a business code, and writes the reply file. 1: its po_fhz has the outcome. */
 int __stdcall CallService_cxjb(const char* aFuncCode);
 
 /* Reads the card, and writes its holder's data to the reply file. Success: 1. */
 int __stdcall ReadCardInfo_cxjb(int aReaderPort, const char* aCardPasswd);
 
-/* Starts the archive scanner. Success: 1. */
+/* Starts the archive scanner. "YYDA004" rewrites the request, and sends a second one after the scan. Success: 1. */
 int __stdcall FileScan(const char* aFuncCode);
 
 /* ---- Any request ---- */

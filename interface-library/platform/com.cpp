@@ -2,9 +2,15 @@
 
 #include <vector>
 
+#include "platform/foreign_call.h"
 #include "platform/text.h"
 
 namespace tavu {
+namespace {
+
+constexpr char kComponent[] = "COM组件";
+
+}  // namespace
 
 Bstr MakeBstr(std::wstring_view text) {
   Bstr copy(SysAllocStringLen(text.data(), text.size()));
@@ -16,12 +22,18 @@ void CheckCom(HRESULT result) {
   if (FAILED(result)) throw Failure("COM组件调用失败：" + ErrorText(result));
 }
 
-ComPtr<IDispatch> CreateAutomationObject(const wchar_t* programmaticId) {
+void AutomationReleaser::operator()(IDispatch* object) const {
+  RunGuarded([&] { object->Release(); });
+}
+
+AutomationObject CreateAutomationObject(const wchar_t* programmaticId) {
   CLSID classId;
   CheckCom(CLSIDFromProgID(programmaticId, &classId));
-  ComPtr<IDispatch> object;
-  CheckCom(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch, Into(object)));
-  return object;
+  void* object = nullptr;
+  CheckCom(CallForeign(kComponent, [&] {
+    return CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch, &object);
+  }));
+  return AutomationObject(static_cast<IDispatch*>(object));
 }
 
 void CallAutomationMethod(IDispatch& object, const wchar_t* method, std::string_view byValue,
@@ -29,7 +41,8 @@ void CallAutomationMethod(IDispatch& object, const wchar_t* method, std::string_
   const Bstr name = MakeBstr(method);
   LPOLESTR names[] = {name.get()};
   DISPID methodId = DISPID_UNKNOWN;
-  CheckCom(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &methodId));
+  CheckCom(CallForeign(kComponent,
+                       [&] { return object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &methodId); }));
 
   const size_t count = byReference.size();
   const Bstr first = MakeBstr(Widen(byValue));
@@ -37,7 +50,7 @@ void CallAutomationMethod(IDispatch& object, const wchar_t* method, std::string_
   for (const std::string& text : byReference) owners.push_back(MakeBstr(Widen(text)));
 
   // Automation lists arguments last to first. The object may free and replace a string that it gets by reference,
-  // so those have no owner during the call.
+  // so those have no owner during the call. After a fault they get none again: they may have been freed.
   std::vector<BSTR> lent(count);
   std::vector<VARIANTARG> arguments(count + 1);
   for (size_t i = 0; i < count; ++i) {
@@ -48,8 +61,9 @@ void CallAutomationMethod(IDispatch& object, const wchar_t* method, std::string_
   arguments[count].vt = VT_BSTR;
   arguments[count].bstrVal = first.get();
   DISPPARAMS call{arguments.data(), nullptr, arguments.size(), 0};
-  const HRESULT result =
-      object.Invoke(methodId, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &call, nullptr, nullptr, nullptr);
+  const HRESULT result = CallForeign(kComponent, [&] {
+    return object.Invoke(methodId, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &call, nullptr, nullptr, nullptr);
+  });
   for (size_t i = 0; i < count; ++i) owners[i].reset(lent[i]);
 
   CheckCom(result);

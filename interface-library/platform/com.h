@@ -63,7 +63,13 @@ class Into {
 // Throws Failure unless `result` is a success.
 void CheckCom(HRESULT result);
 
-ComPtr<IDispatch> CreateAutomationObject(const wchar_t* programmaticId);
+// An object of another maker's. A fault in its code throws, except at its release, when its work is done.
+struct AutomationReleaser {
+  void operator()(IDispatch* object) const;
+};
+using AutomationObject = std::unique_ptr<IDispatch, AutomationReleaser>;
+
+AutomationObject CreateAutomationObject(const wchar_t* programmaticId);
 
 // Calls a method late bound. `byValue` is its first argument; the others go by reference and come back as the object
 // left them.

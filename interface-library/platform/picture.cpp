@@ -21,11 +21,11 @@ class GdiPlusScope {
   GdiPlusScope() {
     const Gdiplus::GdiplusStartupInput input(nullptr, TRUE);
     started_ = Gdiplus::GdiplusStartup(&token_, &input, &hooks_) == Gdiplus::Ok;
-    if (started_) hooks_.NotificationHook(&hookToken_);
+    if (started_ && hooks_.NotificationHook) hooks_.NotificationHook(&hookToken_);
   }
   ~GdiPlusScope() {
     if (!started_) return;
-    hooks_.NotificationUnhook(hookToken_);
+    if (hooks_.NotificationUnhook) hooks_.NotificationUnhook(hookToken_);
     Gdiplus::GdiplusShutdown(token_);
   }
   GdiPlusScope(const GdiPlusScope&) = delete;

@@ -70,7 +70,7 @@ void StartScan(IDispatch& scanner, DAXXRecord& category, Archive& archive) {
 
 bool ScanCategories(Archive& archive) {
   ComScope com;
-  ComPtr<IDispatch> scanner;
+  AutomationObject scanner;
   // By index and on a copy, because the scanner's windows let the host run, and it might log in again.
   for (size_t i = 0; i < DAXXrecords.size(); ++i) {
     DAXXRecord category = DAXXrecords[i];

@@ -5,6 +5,7 @@
 
 #include "card-reader/error_texts.h"
 #include "center/intf_center.h"
+#include "platform/boundary.h"
 #include "platform/text.h"
 
 namespace tavu {
@@ -59,7 +60,12 @@ PinOutcome VerifyHostPin(TSiCard_Base& reader, std::string_view pin) {
     reader.Run(kClose, opening);
     return {-1, "-1", "个人密码校验发生错误：" + get_errmsg(opened)};
   }
-  reader.Run(kVerify, command);
+  try {
+    reader.Run(kVerify, command);
+  } catch (const Failure&) {
+    BestEffort([&] { reader.Run(kClose, command); });  // a reader that stays open may refuse the next card
+    throw;
+  }
   const std::string reply = command.Text();
   const std::string explanation = Masked(reader.pOutInfo.Text(), {pin});
   reader.Run(kClose, command);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/exchange_files.h"
+#include "platform/foreign_call.h"
 #include "platform/text.h"
 #include "platform/xml.h"
 #include "workflows/residents_dispatcher.h"
@@ -19,24 +20,34 @@ namespace {
 
 constexpr size_t kTemplateSize = 2000;  // with the terminating zero
 
-// The device wants FVC_Terminate even after a failed start.
-struct DeviceStopper {
-  ~DeviceStopper() { FVC_Terminate(); }
-};
+constexpr char kDevice[] = "指静脉设备程序";
 
-bool Capture(const std::string& challengeId, std::string& veinTemplate) {
-  const DeviceStopper stopper;
-  if (const int code = FVC_InitDevice()) {
+bool StartAndCapture(const std::string& challengeId, std::string& veinTemplate) {
+  if (const int code = CallForeign(kDevice, FVC_InitDevice)) {
     return FailWithErrorReply("初始化指静脉设备出错，错误代码为:" + std::to_string(code));
   }
   std::string buffer(2 * kTemplateSize, '\0');  // a margin, because the library is not told the size
-  if (const int code = FVC_CaptureForServerAfterCEB(challengeId.c_str(), buffer.data())) {
+  const auto capture = [&] { return FVC_CaptureForServerAfterCEB(challengeId.c_str(), buffer.data()); };
+  if (const int code = CallForeign(kDevice, capture)) {
     return FailWithErrorReply("指静脉获取指纹出错，错误代码为:" + std::to_string(code));
   }
   veinTemplate = buffer.substr(0, buffer.find('\0'));
   if (veinTemplate.size() >= kTemplateSize) return FailWithErrorReply("指静脉获取指纹出错，设备返回的模板数据过长");
   return std::ranges::all_of(Widen(veinTemplate), IsXmlCharacter) ||
          FailWithErrorReply("指静脉获取指纹出错，设备返回的模板数据含有控制字符");
+}
+
+// The device wants FVC_Terminate whatever has happened, even after a failed start.
+bool Capture(const std::string& challengeId, std::string& veinTemplate) {
+  bool captured = false;
+  try {
+    captured = StartAndCapture(challengeId, veinTemplate);
+  } catch (...) {
+    RunGuarded(FVC_Terminate);
+    throw;
+  }
+  CallForeign(kDevice, FVC_Terminate);
+  return captured;
 }
 
 }  // namespace

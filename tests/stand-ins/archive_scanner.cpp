@@ -22,17 +22,20 @@ class Starter final : public IDispatch {
   STDMETHODIMP_(ULONG) Release() override {
     if (--references_ > 0) return references_;
     --scanner_.objectsAlive;
+    scanner_.Enter(__func__);
     delete this;
     return 0;
   }
   STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override {
+    scanner_.Enter(__func__);
     ids[0] = kStartScan;
     return names[0] == std::wstring(L"StartScan") ? S_OK : DISP_E_UNKNOWNNAME;
   }
 
   STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* call, VARIANT*, EXCEPINFO*, UINT*) override {
+    scanner_.Enter(__func__);
     if (id != kStartScan || call->cArgs != 8) return DISP_E_BADPARAMCOUNT;
     if (call->rgvarg[7].vt != VT_BSTR) return DISP_E_TYPEMISMATCH;
     std::string scan = Bytes(call->rgvarg[7].bstrVal);
@@ -71,5 +74,6 @@ STDMETHODIMP ArchiveScanner::QueryInterface(REFIID id, void** object) {
 }
 
 STDMETHODIMP ArchiveScanner::CreateInstance(IUnknown*, REFIID id, void** object) {
+  Enter(__func__);
   return (new Starter(*this))->QueryInterface(id, object);
 }

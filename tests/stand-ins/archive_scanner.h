@@ -15,6 +15,12 @@ class ArchiveScanner : private IClassFactory {
   HRESULT result = S_OK;
   int objectsMade = 0;
   int objectsAlive = 0;
+  std::string faultsIn;  // the name of a COM method
+  void (*mishap)() = nullptr;
+
+  void Enter(const std::string& method) const {
+    if (method == faultsIn) mishap();
+  }
 
  private:
   STDMETHODIMP QueryInterface(REFIID id, void** object) override;

@@ -17,6 +17,7 @@ class CardReader {
     int code = 0;
     std::optional<std::string> output;  // written with its terminating zero
     std::optional<std::string> data;    // replaces Run's request
+    void (*mishap)() = nullptr;         // happens first
   };
 
   virtual ~CardReader() = default;
@@ -35,6 +36,7 @@ class CardReader {
   virtual int Handle(const char* entry, const char* argument, char* data, char* output) {
     calls.push_back(std::string(entry) + "(" + argument + ")");
     const Answer& answer = answers[entry];
+    if (answer.mishap) answer.mishap();
     if (answer.output) std::memcpy(output, answer.output->c_str(), answer.output->size() + 1);
     if (answer.data && data) std::memcpy(data, answer.data->c_str(), answer.data->size() + 1);
     return answer.code;

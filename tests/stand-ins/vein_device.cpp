@@ -5,23 +5,30 @@
 #define EXPORTED extern "C" __declspec(dllexport)
 
 namespace {
+
 VeinDevice device;
+
+void Enter(const std::string& step, const std::string& detail = "") {
+  device.calls += step + detail + ";";
+  if (step == device.faultsIn) device.mishap();
 }
+
+}  // namespace
 
 EXPORTED VeinDevice* StandInVeinDevice() { return &device; }
 
 EXPORTED int __stdcall FVC_InitDevice() {
-  device.calls += "init;";
+  Enter("init");
   return device.initResult;
 }
 
 EXPORTED int __stdcall FVC_CaptureForServerAfterCEB(const char* challengeId, char* veinTemplate) {
-  device.calls += std::string("capture ") + challengeId + ";";
+  Enter("capture", std::string(" ") + challengeId);
   std::memcpy(veinTemplate, device.veinTemplate.c_str(), device.veinTemplate.size() + 1);
   return device.captureResult;
 }
 
 EXPORTED int __stdcall FVC_Terminate() {
-  device.calls += "terminate;";
+  Enter("terminate");
   return 0;
 }

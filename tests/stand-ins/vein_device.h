@@ -8,6 +8,8 @@ struct VeinDevice {
   int captureResult = 0;
   std::string veinTemplate = "VEIN";  // written with its terminating zero
   std::string calls;
+  std::string faultsIn;  // "init", "capture" or "terminate"
+  void (*mishap)() = nullptr;
 };
 
 extern "C" VeinDevice* StandInVeinDevice();

@@ -43,6 +43,7 @@ void MessageBoxes::Answer() {
     const HWND text = GetDlgItem(window, kTextControl);
     if (!text || !IsWindowVisible(window) || Controls(window).size() > 12) continue;  // a file dialog has many more
     seen_.push_back(TextOf(window) + ": " + TextOf(text));
+    if (meanwhile) std::exchange(meanwhile, nullptr)();
     EndDialog(window, IDOK);
   }
 }

@@ -20,6 +20,9 @@ class MessageBoxes {
   // "caption: text" of each box since the last call.
   Texts Take() { return std::exchange(seen_, {}); }
 
+  // Runs once, while the next box is up.
+  std::function<void()> meanwhile;
+
  private:
   void Answer();
 

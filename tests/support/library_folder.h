@@ -27,6 +27,9 @@ class LibraryFolder {
   // Copies in a file that was built beside the running program.
   void Install(const std::wstring& builtFile, std::string_view name) const;
 
+  // For the rest of the process's life, so that what the driver's own loading does is not put down to the library.
+  void KeepDriverLoaded() const { LoadLibraryW(Path("RUSICRW.dll").c_str()); }
+
  private:
   std::wstring folder_;
 };
